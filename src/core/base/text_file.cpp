@@ -1,0 +1,190 @@
+#include "core/base/text_file.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace zindora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path PathFromUtf8(const std::string& path) {
+  return fs::path(std::u8string(path.begin(), path.end()));
+}
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  const fs::path p = PathFromUtf8(path);
+  std::error_code ec;
+  if (fs::is_directory(p, ec)) return std::nullopt;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  in.seekg(0, std::ios::beg);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (size > 0 && !in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+    units.push_back(static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0));
+  }
+  std::string text = Utf16ToUtf8(units);
+  if (bytes.size() % 2 != 0) AppendUtf8(text, 0xFFFD);  // a torn last unit
+  return text;
+}
+
+// A name for the temporary file beside the target that no other writer picks.
+fs::path TempPathFor(const fs::path& target) {
+  static std::atomic<unsigned> counter{0};
+  std::random_device device;
+  const auto seed = static_cast<unsigned long long>(device()) ^
+                    static_cast<unsigned long long>(
+                        std::chrono::steady_clock::now().time_since_epoch().count());
+  std::mt19937_64 generator(seed + counter.fetch_add(1));
+  const std::string suffix = std::to_string(generator() & 0xFFFFFFFFFFFFull);
+  fs::path name = u8".";
+  name += target.filename();
+  name += ".~" + suffix + ".tmp";
+  fs::path temp = target;
+  temp.replace_filename(name);
+  return temp;
+}
+
+bool WriteAtomic(const std::string& path, std::string_view head, std::string_view body,
+                 std::string_view tail) {
+  fs::path target = PathFromUtf8(path);
+  std::error_code ec;
+  // Writing through a link replaces the file it points to, not the link.
+  if (fs::is_symlink(target, ec)) {
+    const fs::path resolved = fs::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  if (target.filename().empty()) return false;
+  const fs::path temp = TempPathFor(target);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+    out.write(body.data(), static_cast<std::streamsize>(body.size()));
+    out.write(tail.data(), static_cast<std::streamsize>(tail.size()));
+    out.flush();
+    const bool written = static_cast<bool>(out);
+    out.close();
+    if (!written || out.fail()) {
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  // Keep the permissions of the file being replaced.
+  const fs::file_status old = fs::status(target, ec);
+  if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
+  fs::rename(temp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+std::string Utf16ToUtf8(const std::u16string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      AppendUtf8(out, unit);  // unpaired surrogates become U+FFFD
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  std::optional<std::string> bytes = ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  const std::string_view b = *bytes;
+  if (b.substr(0, 3) == kUtf8Bom) return bytes->substr(3);
+  if (b.size() >= 2 && b[0] == '\xFF' && b[1] == '\xFE') return DecodeUtf16(b.substr(2), false);
+  if (b.size() >= 2 && b[0] == '\xFE' && b[1] == '\xFF') return DecodeUtf16(b.substr(2), true);
+  return bytes;
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  return SplitTextLines(*text);
+}
+
+bool WriteTextFileAtomic(const std::string& path, const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string body;
+  body.reserve(size);
+  for (const std::string& line : lines) {
+    body += line;
+    body += "\r\n";
+  }
+  return WriteAtomic(path, kUtf8Bom, body, {});
+}
+
+bool WriteTextAtomic(const std::string& path, std::string_view joinedLines) {
+  return WriteAtomic(path, kUtf8Bom, joinedLines, joinedLines.empty() ? "" : "\r\n");
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  return WriteAtomic(path, {}, bytes, {});
+}
+
+}  // namespace zindora

@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zindora {
+
+// Text files of the program. Paths are UTF-8.
+//
+// Reading takes the encoding from the byte-order mark: UTF-8, UTF-16 LE and UTF-16 BE are
+// recognised and returned as UTF-8 without the mark; a file without a mark is taken as UTF-8.
+// Bytes that are not valid UTF-8 are passed through unchanged, so nothing is lost on the way.
+//
+// Writing produces UTF-8 with a byte-order mark and CR LF after every line (the last one too),
+// and is atomic: the text goes to a temporary file in the target's folder, which is flushed and
+// then renamed over the target. A failed write leaves the target as it was.
+
+// The whole text of the file; nothing when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+// The lines of the file (see SplitTextLines); nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path);
+
+// Splits text into lines: CR LF, LF and CR end a line; a line end at the very end of the text
+// does not start another (empty) line, and an empty text has no lines.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// Writes the lines, each followed by CR LF.
+bool WriteTextFileAtomic(const std::string& path, const std::vector<std::string>& lines);
+
+// Writes text that holds lines already joined with CR LF: the byte-order mark, the text as it
+// is, and CR LF after the last line. An empty text gives a file without lines.
+bool WriteTextAtomic(const std::string& path, std::string_view joinedLines);
+
+// Writes the bytes as they are (no mark, no line ends added).
+bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// UTF-16 code units to UTF-8; unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(const std::u16string& text);
+
+// Appends the UTF-8 form of a code point (U+FFFD for surrogates and values above U+10FFFF).
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace zindora

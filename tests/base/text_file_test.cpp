@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "core/base/text_file.h"
+
+using namespace zindora;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class TextFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::random_device rd;
+    Dir = fs::temp_directory_path() / ("zindora_text_file_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(Dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(Dir, ec);
+  }
+  std::string PathOf(const std::string& name) const { return (Dir / name).string(); }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(Dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void PutBytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(Dir / name, std::ios::binary);
+    out << bytes;
+  }
+  size_t EntryCount() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()));
+  }
+  fs::path Dir;
+};
+
+}  // namespace
+
+TEST_F(TextFileTest, WritesBomAndCrLfAfterEveryLine) {
+  ASSERT_TRUE(WriteTextFileAtomic(PathOf("a.txt"), {"{", "  \"name\": \"Grüße\"", "}"}));
+  EXPECT_EQ(Bytes("a.txt"), "\xEF\xBB\xBF{\r\n  \"name\": \"Gr\xC3\xBC\xC3\x9F" "e\"\r\n}\r\n");
+
+  ASSERT_TRUE(WriteTextAtomic(PathOf("b.txt"), "eins\r\nzwei"));
+  EXPECT_EQ(Bytes("b.txt"), "\xEF\xBB\xBF" "eins\r\nzwei\r\n");
+
+  ASSERT_TRUE(WriteTextFileAtomic(PathOf("c.txt"), {}));
+  EXPECT_EQ(Bytes("c.txt"), "\xEF\xBB\xBF");
+  ASSERT_TRUE(WriteTextAtomic(PathOf("d.txt"), ""));
+  EXPECT_EQ(Bytes("d.txt"), "\xEF\xBB\xBF");
+
+  ASSERT_TRUE(WriteFileAtomic(PathOf("e.bin"), std::string("x\0y\n", 4)));
+  EXPECT_EQ(Bytes("e.bin"), std::string("x\0y\n", 4));
+}
+
+TEST_F(TextFileTest, ReplacesTargetAndLeavesNoTemporaryFile) {
+  PutBytes("a.txt", "old content that is longer than the new one");
+  ASSERT_TRUE(WriteTextFileAtomic(PathOf("a.txt"), {"neu"}));
+  EXPECT_EQ(Bytes("a.txt"), "\xEF\xBB\xBFneu\r\n");
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(TextFileTest, FailedWriteLeavesTargetAndFolderAsTheyWere) {
+  // The folder does not exist.
+  EXPECT_FALSE(WriteTextFileAtomic(PathOf("missing/a.txt"), {"x"}));
+  EXPECT_FALSE(fs::exists(Dir / "missing"));
+  // The target is a folder: the rename fails, the folder and its content stay.
+  fs::create_directories(Dir / "target");
+  PutBytes("target/inner.txt", "keep");
+  EXPECT_FALSE(WriteTextFileAtomic(PathOf("target"), {"x"}));
+  EXPECT_TRUE(fs::is_directory(Dir / "target"));
+  EXPECT_EQ(Bytes("target/inner.txt"), "keep");
+  EXPECT_EQ(EntryCount(), 1u);  // no temporary file left behind
+}
+
+TEST_F(TextFileTest, WritingThroughALinkReplacesTheLinkedFile) {
+  PutBytes("real.txt", "old");
+  fs::create_symlink(Dir / "real.txt", Dir / "link.txt");
+  ASSERT_TRUE(WriteTextFileAtomic(PathOf("link.txt"), {"neu"}));
+  EXPECT_TRUE(fs::is_symlink(Dir / "link.txt"));
+  EXPECT_EQ(Bytes("real.txt"), "\xEF\xBB\xBFneu\r\n");
+}
+
+TEST_F(TextFileTest, ReadsEncodingFromByteOrderMark) {
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+  };
+  // "Aä€😀" in each encoding.
+  const std::string expected = "A\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80";
+  const TCase cases[] = {
+      {"utf8bom", "\xEF\xBB\xBF" + expected},
+      {"utf8", expected},
+      {"utf16le", std::string("\xFF\xFE" "A\0\xE4\0\xAC\x20\x3D\xD8\x00\xDE", 12)},
+      {"utf16be", std::string("\xFE\xFF\0A\0\xE4\x20\xAC\xD8\x3D\xDE\x00", 12)},
+  };
+  for (const TCase& c : cases) {
+    PutBytes(c.Name, c.Bytes);
+    const std::optional<std::string> text = ReadTextFile(PathOf(c.Name));
+    ASSERT_TRUE(text) << c.Name;
+    EXPECT_EQ(*text, expected) << c.Name;
+  }
+}
+
+TEST_F(TextFileTest, BrokenInputIsKeptOrReplacedNeverLost) {
+  // Invalid UTF-8 without a mark passes through byte for byte.
+  const std::string invalid = "a\xFF\xC3(b";
+  PutBytes("bad", invalid);
+  EXPECT_EQ(ReadTextFile(PathOf("bad")), invalid);
+  // An unpaired surrogate and a torn last unit in UTF-16 become U+FFFD.
+  PutBytes("torn", std::string("\xFF\xFE" "\x00\xD8" "B\0" "C", 7));
+  EXPECT_EQ(ReadTextFile(PathOf("torn")), "\xEF\xBF\xBD" "B" "\xEF\xBF\xBD");
+}
+
+TEST_F(TextFileTest, UnreadableFilesGiveNothing) {
+  EXPECT_FALSE(ReadTextFile(PathOf("nope.txt")));
+  EXPECT_FALSE(ReadTextFile(Dir.string()));
+  EXPECT_FALSE(ReadTextFileLines(PathOf("nope.txt")));
+}
+
+TEST_F(TextFileTest, LinesSplitAtEveryKindOfLineEnd) {
+  PutBytes("mixed", "\xEF\xBB\xBF" "a\r\nb\nc\rd\r\n");
+  const auto lines = ReadTextFileLines(PathOf("mixed"));
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  EXPECT_TRUE(SplitTextLines("").empty());
+  EXPECT_EQ(SplitTextLines("x"), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(SplitTextLines("x\r\n\r\ny"), (std::vector<std::string>{"x", "", "y"}));
+  EXPECT_EQ(SplitTextLines("\n"), (std::vector<std::string>{""}));
+}
+
+TEST_F(TextFileTest, WrittenTextReadsBackAsItsLines) {
+  const std::vector<std::string> lines = {"tslPages['Startseite'] = JSON.parse(`{", "  \"a\": 1", "}`);"};
+  ASSERT_TRUE(WriteTextFileAtomic(PathOf("p.tpg"), lines));
+  EXPECT_EQ(ReadTextFileLines(PathOf("p.tpg")), lines);
+}
