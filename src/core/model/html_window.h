@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/color.h"
+#include "core/model/value_enums.h"
+#include "core/model/web_object.h"
+
+namespace zindora {
+
+class TPrjInfo;
+
+// Common base of pages and templates: head properties, the window's components and the
+// state of its design surface.
+//
+// Ownership: the window owns every one of its components through PageComponents (template
+// copies first, then its own, at every nesting depth). IncludedComponents and the
+// containers' own lists refer without owning. Components are added with AddComponent and
+// removed with DeleteComponent, which keeps all lists in step; a component's destructor
+// touches no list.
+class TWHTMLWindow : public TWObject {
+public:
+  TWHTMLWindow(TPrjInfo& prjInfo, TWebObjectType type);
+  ~TWHTMLWindow() override;
+
+  TPrjInfo& PrjInfo;  // the project the window belongs to
+
+  bool WDesignModeVisible = false;  // open in an editor tab
+  std::string WFileName;            // relative to the project directory, or absolute
+  std::string WTemplateName;        // empty for none
+  std::vector<std::string> WTemplateNameList;
+  bool Modified = true;  // changed only through the project's SetModified
+
+  std::string WTitle = "Meine Homepage";
+  TTextPropertyPassMode WTitlePrevPassMode = TTextPropertyPassMode::before_text;
+  std::string WTitlePrevRealText;
+  std::uint32_t WExpireSeconds = 86400;
+  std::string WAuthor;
+  TTextPropertyPassMode WAuthorPrevPassMode = TTextPropertyPassMode::before_text;
+  std::string WAuthorPrevRealText;
+  std::string WDescription;
+  TTextPropertyPassMode WDescriptionPrevPassMode = TTextPropertyPassMode::before_text;
+  std::string WDescriptionPrevRealtext;
+  std::vector<std::string> WKeywords;
+  TTextPropertyPassMode WKeywordsPrevPassMode = TTextPropertyPassMode::before_text;
+  std::vector<std::string> WKeywordsPrevRealList;
+  std::vector<std::string> WRobots{"Ja", "Nein", "Nur aktuelle Seite", "Nur Folgeseiten"};
+  bool WRobotsFollow = true;
+  bool WRobotsIndex = true;
+  TColor WBGColor = clWhite;
+  TColor WTextColor = clBlack;
+  std::int32_t ID = 0;  // unique in the project
+
+  std::int32_t PasteCount = 0;
+  std::vector<std::unique_ptr<TWObject>> PageComponents;  // owning
+  std::vector<TWObject*> IncludedComponents;              // direct children, not owning
+  TWObject* ActPageComponent = nullptr;       // the current object: a component or the window
+  TWObject* ActContainerComponent = nullptr;  // where new components are placed; none: the window
+  TMouseMode MouseMode = mmNone;
+
+  TWHTMLWindow* PageWindow() override { return this; }
+  std::vector<TWObject*>* IncludedList() override { return &IncludedComponents; }
+
+  // True when `testname` is neither the window's name nor that of any of its components
+  // (case-sensitive).
+  bool IsFreeWName(const std::string& testname) const;
+  // The first component of that name, or none.
+  TWObject* GetPageComponent(const std::string& objName) const;
+
+  // Takes `component` into the window: its Parent becomes `container` (none: the window),
+  // it is appended to the container's children and put into PageComponents at `position`
+  // (at the end by default).
+  TWObject& AddComponent(std::unique_ptr<TWObject> component, TWObject* container = nullptr,
+                         std::size_t position = static_cast<std::size_t>(-1));
+  // Removes a component with everything it contains (last first) from all lists and
+  // destroys it; the window is marked modified unless the component is a template copy.
+  void DeleteComponent(TWObject* component);
+
+  using TWObject::SetValue;
+  // Page windows take values through their window setter, with themselves as parent page.
+  TSetResult SetValue(const std::string& sv, TObjectInspectorItem oi) override;
+  // The window setter. `parentPage` is the window the value comes from: the window itself
+  // when the user edits it, or the template whose edit is being handed on.
+  virtual TSetResult SetValue(const std::string& sv, TObjectInspectorItem oi, TWHTMLWindow& parentPage);
+
+  // Called after a value was applied to `source` (this window or one of its components);
+  // a template hands the change on to the open pages and templates that depend on it.
+  virtual void HandOnEdit(TWObject& source, const std::string& sv, TObjectInspectorItem oi);
+};
+
+// A page: one HTML document of the website.
+class TWHTMLPage : public TWHTMLWindow {
+public:
+  // Named with the project's next free page name.
+  explicit TWHTMLPage(TPrjInfo& prjInfo);
+};
+
+// A template: a page-like document whose components and head texts other windows inherit.
+class TWHTMLTemplate : public TWHTMLWindow {
+public:
+  // Named with the project's next free template name.
+  explicit TWHTMLTemplate(TPrjInfo& prjInfo);
+
+  // How this template hands each head text on to the windows that use it.
+  TTextPropertyPassMode WTitlePassMode = TTextPropertyPassMode::before_text;
+  TTextPropertyPassMode WDescriptionPassMode = TTextPropertyPassMode::before_text;
+  TTextPropertyPassMode WAuthorPassMode = TTextPropertyPassMode::before_text;
+  TTextPropertyPassMode WKeywordsPassMode = TTextPropertyPassMode::before_text;
+  std::vector<std::string> WPassModeList = PassModeCaptionList();
+
+  void HandOnEdit(TWObject& source, const std::string& sv, TObjectInspectorItem oi) override;
+};
+
+}  // namespace zindora
