@@ -5,12 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/format_settings.h"
+#include "core/base/format_settings.h"
 #include "core/base/json_file_format.h"
 #include "core/model/model_observer.h"
 
 namespace zindora {
 
+class TMetrics;
+class TMetrics;
 class TProgInfo;
+class TUiPort;
 class TWHTMLWindow;
 class TWHTMLPage;
 class TWHTMLTemplate;
@@ -98,6 +103,12 @@ public:
   std::string ProgType;
   std::string LastSave;  // time stamp text of the last save or load
   double LastWebsiteUpdate = 0;
+
+  // The desktop services, the measurements and the user's number format the model asks for;
+  // the ports are not owned and may be none in headless use.
+  TUiPort* UiPort = nullptr;
+  TMetrics* Metrics = nullptr;
+  TFormatSettings FormatSettings;
 
   // Empties the project for closing or before loading another: destroys the open windows
   // and the records; the modified flag, the data-format options and the program texts stay.

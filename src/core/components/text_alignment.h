@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zindora {
+
+// Horizontal alignment of a text; the ordinals are stored in files. A pick-list value that is
+// not in the list is kept as -1.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// Vertical position of a text in its box; the ordinals are stored in files.
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+
+}  // namespace zindora
