@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/color.h"
@@ -11,6 +12,9 @@
 namespace zindora {
 
 class TPrjInfo;
+
+// A name-keyed list of objects that refers without owning: (name, object) in order.
+using TNamedObjectList = std::vector<std::pair<std::string, TWObject*>>;
 
 // Common base of pages and templates: head properties, the window's components and the
 // state of its design surface.
@@ -36,7 +40,12 @@ public:
   std::string WTitle = "Meine Homepage";
   TTextPropertyPassMode WTitlePrevPassMode = TTextPropertyPassMode::before_text;
   std::string WTitlePrevRealText;
+  std::string WDocType;  // reserved
+  std::vector<std::string> WDocTypeNames;
+  std::vector<std::string> WDocTypeValues;
   std::uint32_t WExpireSeconds = 86400;
+  std::string WRefreshURL;           // reserved
+  std::uint32_t WRefreshSeconds = 0;  // reserved
   std::string WAuthor;
   TTextPropertyPassMode WAuthorPrevPassMode = TTextPropertyPassMode::before_text;
   std::string WAuthorPrevRealText;
@@ -46,12 +55,23 @@ public:
   std::vector<std::string> WKeywords;
   TTextPropertyPassMode WKeywordsPrevPassMode = TTextPropertyPassMode::before_text;
   std::vector<std::string> WKeywordsPrevRealList;
+  double WDate = 0;  // reserved
   std::vector<std::string> WRobots{"Ja", "Nein", "Nur aktuelle Seite", "Nur Folgeseiten"};
   bool WRobotsFollow = true;
   bool WRobotsIndex = true;
+  std::string WContentType;  // reserved
+  std::string WHRef;         // reserved
+  std::string WTarget;       // reserved
   TColor WBGColor = clWhite;
   TColor WTextColor = clBlack;
   std::int32_t ID = 0;  // unique in the project
+  TNamedObjectList WMenuStructureList;   // the window's menu structures
+  TWObject* WDataMenuItem = nullptr;     // the data menu item the page is bound to ("Datenmenü")
+  std::string WDataMenuItemTempName;     // its name as read from the file, until resolved
+  TNamedObjectList WDataMenuItemList{{"", nullptr}};  // pick list of "Datenmenü": an empty entry first
+  TNamedObjectList WDatabaseList;        // the window's databases
+  TNamedObjectList WDataSourceList;      // the window's data sources
+  TNamedObjectList WPrevDataObjectList;  // data objects that may precede others
 
   std::int32_t PasteCount = 0;
   std::vector<std::unique_ptr<TWObject>> PageComponents;  // owning
