@@ -1,0 +1,207 @@
+#include "core/persistence/json.h"
+
+#include "core/base/text_file.h"
+#include "core/base/ui_port.h"
+
+namespace zindora {
+
+TJSON::TJSON() : FContent(std::make_unique<TJSONContainer>(jsObject, "")), FActContainer(FContent.get()) {}
+
+TJSON::~TJSON() = default;
+
+void TJSON::Clear() {
+  FContent->Clear();
+  FContent->Key.clear();
+  FActContainer = FContent.get();
+}
+
+// Builder --------------------------------------------------------------------------------------
+
+void TJSON::SetKey(std::string_view k) { FContent->Key = k; }
+
+TJSONStandardItem* TJSON::AddString(std::string_view k, std::string_view value) {
+  auto item = std::make_unique<TJSONStandardItem>(jsString, k);
+  AppendEscapedJSONText(item->StringData, value);
+  return FActContainer->Add(std::move(item));
+}
+
+TJSONStandardItem* TJSON::AddInteger(std::string_view k, int32_t value) {
+  auto item = std::make_unique<TJSONStandardItem>(jsInteger, k);
+  item->IntegerData = value;
+  return FActContainer->Add(std::move(item));
+}
+
+TJSONStandardItem* TJSON::AddFloat(std::string_view k, double value) {
+  auto item = std::make_unique<TJSONStandardItem>(jsFloat, k);
+  item->FloatData = value;
+  return FActContainer->Add(std::move(item));
+}
+
+TJSONStandardItem* TJSON::AddBoolean(std::string_view k, bool value) {
+  auto item = std::make_unique<TJSONStandardItem>(jsBoolean, k);
+  item->BooleanData = value;
+  return FActContainer->Add(std::move(item));
+}
+
+namespace {
+
+TJSONContainer* OpenContainer(TJSONContainer*& act, TJSONTokenKind kind, std::string_view k) {
+  act = act->Add(std::make_unique<TJSONContainer>(kind, k));
+  return act;
+}
+
+}  // namespace
+
+TJSONContainer* TJSON::AddObject(std::string_view k) { return OpenContainer(FActContainer, jsObject, k); }
+TJSONContainer* TJSON::AddObjectArray(std::string_view k) { return OpenContainer(FActContainer, jsObjectArray, k); }
+TJSONContainer* TJSON::AddStringArray(std::string_view k) { return OpenContainer(FActContainer, jsStringArray, k); }
+TJSONContainer* TJSON::AddIntegerArray(std::string_view k) { return OpenContainer(FActContainer, jsIntegerArray, k); }
+
+void TJSON::SetPrevContainer() {
+  if (FActContainer->Prev) FActContainer = FActContainer->Prev;
+}
+
+// Reader ---------------------------------------------------------------------------------------
+
+const TJSONItem* TJSON::FindChild(std::string_view k) const {
+  for (const auto& child : FActContainer->Data) {
+    if (child->Key == k) return child.get();
+  }
+  return nullptr;
+}
+
+namespace {
+
+const TJSONStandardItem* AsScalar(const TJSONItem* item, TJSONTokenKind kind) {
+  if (!item || item->Kind != kind) return nullptr;
+  return static_cast<const TJSONStandardItem*>(item);
+}
+
+const TJSONContainer* AsContainer(const TJSONItem* item, TJSONTokenKind kind) {
+  if (!item || item->Kind != kind || !IsJSONContainerKind(kind)) return nullptr;
+  return static_cast<const TJSONContainer*>(item);
+}
+
+}  // namespace
+
+bool TJSON::GetString(std::string_view k, std::string& value) const {
+  const TJSONStandardItem* item = AsScalar(FindChild(k), jsString);
+  if (!item) return false;
+  value = UnescapeJSONText(item->StringData);
+  return true;
+}
+
+bool TJSON::GetInteger(std::string_view k, int32_t& value) const {
+  const TJSONStandardItem* item = AsScalar(FindChild(k), jsInteger);
+  if (!item) return false;
+  value = item->IntegerData;
+  return true;
+}
+
+bool TJSON::GetFloat(std::string_view k, double& value) const {
+  const TJSONItem* found = FindChild(k);
+  if (const TJSONStandardItem* item = AsScalar(found, jsFloat)) {
+    value = item->FloatData;
+    return true;
+  }
+  if (const TJSONStandardItem* item = AsScalar(found, jsInteger)) {
+    value = item->IntegerData;
+    return true;
+  }
+  return false;
+}
+
+bool TJSON::GetBoolean(std::string_view k, bool& value) const {
+  const TJSONStandardItem* item = AsScalar(FindChild(k), jsBoolean);
+  if (!item) return false;
+  value = item->BooleanData;
+  return true;
+}
+
+bool TJSON::GetStringList(std::string_view k, std::vector<std::string>& sl) const {
+  const TJSONContainer* array = AsContainer(FindChild(k), jsStringArray);
+  if (!array) return false;
+  sl.clear();
+  sl.reserve(array->Data.size());
+  for (const auto& element : array->Data) {
+    // Read from text, a string array holds strings and the numbers that followed them.
+    if (IsJSONContainerKind(element->Kind)) {
+      sl.emplace_back();
+    } else {
+      sl.push_back(static_cast<const TJSONStandardItem&>(*element).ValueText());
+    }
+  }
+  return true;
+}
+
+bool TJSON::GetIntegerArray(std::string_view k, std::vector<int32_t>& ia) const {
+  const TJSONContainer* array = AsContainer(FindChild(k), jsIntegerArray);
+  if (!array) return false;
+  ia.resize(array->Data.size());
+  for (size_t i = 0; i < array->Data.size(); ++i) {
+    const TJSONItem& element = *array->Data[i];
+    ia[i] = element.Kind == jsInteger ? static_cast<const TJSONStandardItem&>(element).IntegerData : 0;
+  }
+  return true;
+}
+
+bool TJSON::SetActContainer(TJSONTokenKind kind, std::string_view k) {
+  const TJSONContainer* container = AsContainer(FindChild(k), kind);
+  if (!container) return false;
+  FActContainer = const_cast<TJSONContainer*>(container);
+  return true;
+}
+
+bool TJSON::SetActContainerByIndex(TJSONTokenKind kind, int idx) {
+  if (idx < 0 || static_cast<size_t>(idx) >= FActContainer->Data.size()) return false;
+  const TJSONContainer* container = AsContainer(FActContainer->Data[static_cast<size_t>(idx)].get(), kind);
+  if (!container) return false;
+  FActContainer = const_cast<TJSONContainer*>(container);
+  return true;
+}
+
+// Files and clipboard ------------------------------------------------------------------------
+
+bool TJSON::SetJSONString(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return SetJSONString(std::string_view(text));
+}
+
+bool TJSON::Save(const std::string& fn) const { return WriteTextAtomic(fn, GetJSONString(false)); }
+
+bool TJSON::Load(const std::string& fn) {
+  std::optional<std::string> text = ReadTextFile(fn);
+  if (!text) {
+    Clear();
+    FError = {0, 0, "the file cannot be read"};
+    return false;
+  }
+  return SetJSONString(std::string_view(*text));
+}
+
+bool TJSON::ToClipboard(TUiPort& ui) const { return ui.SetClipboardText(GetJSONString(true)); }
+
+bool TJSON::FromClipboard(TUiPort& ui) {
+  std::optional<std::string> text = ui.ClipboardText();
+  if (!text) {
+    Clear();
+    FError = {0, 0, "the clipboard holds no text"};
+    return false;
+  }
+  return SetJSONString(std::string_view(*text));
+}
+
+std::string TJSON::ErrorText() const {
+  if (FError.Line == 0) return FError.Message;
+  return "line " + std::to_string(FError.Line) + ", column " + std::to_string(FError.Column) + ": " +
+         FError.Message;
+}
+
+}  // namespace zindora

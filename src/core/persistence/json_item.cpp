@@ -1,0 +1,114 @@
+#include "core/persistence/json_item.h"
+
+#include "core/base/float_text.h"
+#include "core/base/text_file.h"
+
+namespace zindora {
+
+void AppendEscapedJSONText(std::string& out, std::string_view value) {
+  out.reserve(out.size() + value.size());
+  size_t run = 0;  // start of the characters not yet copied
+  for (size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    const char* escape;
+    switch (c) {
+      case '\\': escape = "\\\\"; break;
+      case '"': escape = "\\\""; break;
+      case '/': escape = "\\/"; break;
+      case '\b': escape = "\\b"; break;
+      case '\f': escape = "\\f"; break;
+      case '\n': escape = "\\n"; break;
+      case '\r': escape = "\\r"; break;
+      case '\t': escape = "\\t"; break;
+      default: continue;
+    }
+    out.append(value.data() + run, i - run);
+    out.append(escape, 2);
+    run = i + 1;
+  }
+  out.append(value.data() + run, value.size() - run);
+}
+
+std::string EscapeJSONText(std::string_view value) {
+  std::string out;
+  AppendEscapedJSONText(out, value);
+  return out;
+}
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code unit of "\uXXXX" at text[i] (i at the backslash), or -1.
+long CodeUnitAt(std::string_view text, size_t i) {
+  if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return -1;
+  long unit = 0;
+  for (size_t k = i + 2; k < i + 6; ++k) {
+    const int h = HexValue(text[k]);
+    if (h < 0) return -1;
+    unit = unit * 16 + h;
+  }
+  return unit;
+}
+
+}  // namespace
+
+std::string UnescapeJSONText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t slash = text.find('\\', i);
+    if (slash == std::string_view::npos || slash + 1 >= text.size()) {
+      out.append(text.substr(i));
+      break;
+    }
+    out.append(text.substr(i, slash - i));
+    const char c = text[slash + 1];
+    i = slash + 2;
+    switch (c) {
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'u': {
+        const long unit = CodeUnitAt(text, slash);
+        if (unit < 0) {  // not from the parser; keep it as it is
+          out.append(text.substr(slash, 2));
+          break;
+        }
+        i = slash + 6;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+          const long low = CodeUnitAt(text, i);
+          if (low >= 0xDC00 && low <= 0xDFFF) {
+            AppendUtf8(out, static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+            i += 6;
+            break;
+          }
+        }
+        AppendUtf8(out, static_cast<char32_t>(unit));  // unpaired surrogates become U+FFFD
+        break;
+      }
+      default: out += c; break;  // \" \/ \\ stand for the character itself
+    }
+  }
+  return out;
+}
+
+std::string TJSONStandardItem::ValueText() const {
+  switch (Kind) {
+    case jsString: return UnescapeJSONText(StringData);
+    case jsInteger: return std::to_string(IntegerData);
+    case jsFloat: return FloatToJSONText(FloatData);
+    case jsBoolean: return BooleanData ? "true" : "false";
+    default: return "null";
+  }
+}
+
+}  // namespace zindora
