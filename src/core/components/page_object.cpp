@@ -29,6 +29,10 @@ std::string TWPageObject::GetFreeWName() const {
 
 void TWPageObject::TakeOverFromOriginal(const TWPageObject& /*original*/, TObjectInspectorItem /*oi*/) {}
 
+void TWPageObject::TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) {
+  if (const auto* component = dynamic_cast<const TWPageObject*>(&original)) TakeOverFromOriginal(*component, oi);
+}
+
 TMetrics* TWPageObject::Metrics() const { return WPage->PrjInfo.Metrics; }
 
 const TFormatSettings& TWPageObject::FormatSettings() const { return WPage->PrjInfo.FormatSettings; }

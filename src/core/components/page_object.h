@@ -36,6 +36,8 @@ public:
   // (propagation of template edits). Kinds whose value names other objects of the original's
   // page take over what the copy needs first; the base does nothing.
   virtual void TakeOverFromOriginal(const TWPageObject& original, TObjectInspectorItem oi);
+  // The hook of the propagation: hands a component original on to the overload above.
+  void TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) override;
 
 protected:
   // The platform's measurements; none while the project has none.

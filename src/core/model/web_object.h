@@ -75,6 +75,14 @@ public:
   // pages and templates that depend on it.
   TSetResult SetAllValues(const std::string& sv, TObjectInspectorItem oi);
 
+  // A template copy is about to receive an edit of `original`, the component it copies
+  // (propagation of template edits). Kinds whose value names other objects of the page take
+  // over first what the copy needs; the base does nothing.
+  virtual void TakeOverFromOriginal(const TWObject& /*original*/, TObjectInspectorItem /*oi*/) {}
+  // Whether the object can feed pages with data (a data menu item with a data source); only
+  // such objects can be chosen as a page's "Datenmenü".
+  virtual bool HasDataSource() const { return false; }
+
   // The setter. The base handles the renaming of components (oiiName): a name that is
   // invalid or already used on the page is undone silently.
   virtual TSetResult SetValue(const std::string& sv, TObjectInspectorItem oi);
