@@ -227,8 +227,10 @@ TEST_F(CommitRoute, ComboBoxHasNoSetter) {
 TEST_F(CommitRoute, PageNameRowOfTheWindowIsNotARenameOfAComponent) {
   Inspector.Fill(*Page);
   EXPECT_EQ(Page->ActPageComponent, Page);
-  EXPECT_EQ(Enter(oiiName, "Neu"), srIgnored);  // page renames follow the project's rules
+  // Page renames follow the project's rules: a taken name comes back with a beep.
+  EXPECT_EQ(Enter(oiiName, "Textfeld2"), srRejected);
   EXPECT_EQ(Page->WName, "Startseite");
+  EXPECT_EQ(Ui.Beeps, 1);
 }
 
 TEST_F(CommitRoute, DeletingAContainerDeletesItsContents) {

@@ -15,6 +15,7 @@ namespace zindora {
 class TMetrics;
 class TMetrics;
 class TProgInfo;
+class TTemplateSource;
 class TUiPort;
 class TWHTMLWindow;
 class TWHTMLPage;
@@ -109,6 +110,9 @@ public:
   TUiPort* UiPort = nullptr;
   TMetrics* Metrics = nullptr;
   TFormatSettings FormatSettings;
+  // Reads the templates of a chain from their files when windows are composed; none: only
+  // the open templates are used.
+  TTemplateSource* TemplateSource = nullptr;
 
   // Empties the project for closing or before loading another: destroys the open windows
   // and the records; the modified flag, the data-format options and the program texts stay.
