@@ -186,7 +186,7 @@ TEST(JSONWriter, ScalarValueTexts) {
                                           "\"a\": 1234.5,",
                                           "\"b\": 0.0001,",
                                           "\"c\": 1E-5,",
-                                          "\"d\": 999999999999999,",
+                                          "\"d\": 999999999999999.0,",
                                           "\"e\": 1E15,",
                                           "\"f\": 12,",
                                           "\"g\": 5E-5,",
@@ -197,6 +197,34 @@ TEST(JSONWriter, ScalarValueTexts) {
 
 // Inline arrays wrap before an element that would make the line longer than 80 characters;
 // continuation lines start at the column after "[ ".
+// Whole floats beyond the 32-bit range would read back as integers that do not fit, making the
+// document unreadable; they keep a ".0".
+TEST(JSONWriter, LargeWholeFloatsStayReadable) {
+  struct TCase {
+    double Value;
+    const char* Written;
+  };
+  const TCase cases[] = {
+      {3000000000.0, "3000000000.0"},
+      {-2147483649.0, "-2147483649.0"},
+      {999999999999999.0, "999999999999999.0"},
+      {2147483647.0, "2147483647"},
+      {-2147483648.0, "-2147483648"},
+      {2147483647.5, "2147483647.5"},
+      {1E15, "1E15"},
+  };
+  for (const TCase& c : cases) {
+    TJSON json;
+    json.AddFloat("value", c.Value);
+    EXPECT_EQ(json.GetJSONString(true), std::string("\"value\": ") + c.Written);
+    TJSON back;
+    ASSERT_TRUE(back.SetJSONString(json.GetJSONString(false))) << c.Written << ": " << back.ErrorText();
+    double value = 0;
+    EXPECT_TRUE(back.GetFloat("value", value));
+    EXPECT_EQ(value, c.Value);
+  }
+}
+
 TEST(JSONWriter, InlineArraysWrapAt80Characters) {
   struct TCase {
     const char* Name;

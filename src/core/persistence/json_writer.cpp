@@ -50,7 +50,7 @@ private:
         Out.append(buffer, result.ptr);
         break;
       }
-      case jsFloat: AppendFloatJSONText(Out, scalar.FloatData); break;
+      case jsFloat: AppendFloat(scalar.FloatData); break;
       case jsString:
         Out += '"';
         Out += scalar.StringData;
@@ -59,6 +59,18 @@ private:
       case jsBoolean: Out += scalar.BooleanData ? "true" : "false"; break;
       default: Out += "null"; break;
     }
+  }
+
+  // A whole float beyond the 32-bit range gets ".0": written plainly it would read back as an
+  // integer that does not fit, and the document would not load.
+  void AppendFloat(double value) {
+    const size_t start = Out.size();
+    AppendFloatJSONText(Out, value);
+    const std::string_view text(Out.data() + start, Out.size() - start);
+    if (text.find_first_not_of("-0123456789") != std::string_view::npos) return;
+    int64_t whole = 0;
+    std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (whole < INT32_MIN || whole > INT32_MAX) Out += ".0";
   }
 
   static bool HasContainerElement(const TJSONContainer& array) {
@@ -188,14 +200,20 @@ std::string TJSON::GetJSONString(bool forClipboard) const {
   }
   writer.WriteChildren(*FContent, 2);
   const std::string& prefix = FContent->Key;
-  // Only a template literal needs its backslashes doubled; the marker tells the reader.
+  // Only a template literal needs its backslashes doubled; the marker tells the reader. Without
+  // a prefix there is no script to escape for (the reader takes such a text as JSON).
   const bool templateLiteral = !prefix.empty() && prefix.back() == '`';
   const bool doubled = templateLiteral && body.find('\\') != std::string::npos;
+  const bool escaped = prefix.find_first_not_of(" \t\r\n\f") != std::string::npos;
   std::string text;
   text.reserve(prefix.size() + body.size() + body.size() / 8 + 16);
   text += prefix;
   text += doubled ? "{\\\r\n" : "{\r\n";
-  AppendTemplateLiteralBody(text, body, doubled);
+  if (escaped) {
+    AppendTemplateLiteralBody(text, body, doubled);
+  } else {
+    text += body;
+  }
   text += JavascriptAsObject ? "}`);" : "}`;";
   return text;
 }
