@@ -1,0 +1,136 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/model/html_window.h"
+#include "core/model/object_inspector.h"
+#include "core/model/prog_info.h"
+#include "core/model/project_info.h"
+#include "model/fake_ui_port.h"
+#include "support/fake_metrics.h"
+
+namespace zindora::test {
+
+// One expected inspector row.
+struct TRowSpec {
+  std::string caption;
+  TObjectInspectorItem id;
+  std::string value;
+  bool readOnly = false;
+  TEditStyle style = esSimple;
+  std::vector<std::string> pickList;
+  TValueEditorKind editor = vekNone;
+};
+
+inline const std::vector<std::string> YesNoList{"Ja", "Nein"};
+inline const std::vector<std::string> UnitList{"em", "Pixel", "Prozent", "Punkt", "cm", "mm", "Inch"};
+inline const std::vector<std::string> HAlignList{"Links", "Rechts", "Zentriert"};
+
+inline TRowSpec Typed(std::string caption, TObjectInspectorItem id, std::string value) {
+  return {std::move(caption), id, std::move(value), false, esSimple, {}, vekNone};
+}
+inline TRowSpec YesNo(std::string caption, TObjectInspectorItem id, bool value) {
+  return {std::move(caption), id, value ? "Ja" : "Nein", false, esPickList, YesNoList};
+}
+inline TRowSpec Pick(std::string caption, TObjectInspectorItem id, std::string value, std::vector<std::string> list) {
+  return {std::move(caption), id, std::move(value), true, esPickList, std::move(list)};
+}
+inline TRowSpec Colour(std::string caption, TObjectInspectorItem id, std::string value) {
+  return {std::move(caption), id, std::move(value), true, esSimple, {}, vekColorBox};
+}
+inline TRowSpec Ellipsis(std::string caption, TObjectInspectorItem id, std::string value) {
+  return {std::move(caption), id, std::move(value), true, esEllipsis, {}, vekNone};
+}
+inline TRowSpec Shown(std::string caption, TObjectInspectorItem id, std::string value) {
+  return {std::move(caption), id, std::move(value), true, esSimple, {}, vekNone};
+}
+
+inline void ExpectRows(const TObjectInspector& oi, const std::vector<TRowSpec>& expected) {
+  std::vector<std::string> captions;
+  for (int i = 0; i < oi.Count(); ++i) captions.push_back(oi.Row(i).Name);
+  ASSERT_EQ(oi.Count(), static_cast<int>(expected.size())) << ::testing::PrintToString(captions);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const TRowSpec& e = expected[i];
+    const TWObjectinspectorItem& row = oi.Row(static_cast<int>(i));
+    SCOPED_TRACE(e.caption);
+    EXPECT_EQ(row.Name, e.caption);
+    EXPECT_EQ(row.ID, e.id);
+    EXPECT_EQ(row.Value, e.value);
+    EXPECT_EQ(row.ReadOnly, e.readOnly);
+    EXPECT_EQ(row.EditStyle, e.style);
+    EXPECT_EQ(row.PickList, e.pickList);
+    EXPECT_EQ(row.ValueEditor, e.editor);
+  }
+}
+
+// A value typed into a row of a fresh object: whether it is taken, what the row shows
+// afterwards and what the object holds then.
+template <class T>
+struct TValueCase {
+  TObjectInspectorItem id;
+  std::string typed;
+  bool accepted;
+  std::optional<std::string> shown;  // nothing: not looked at
+  std::function<void(const T&)> check = [](const T&) {};
+};
+
+// A project with one open page, the deterministic measurements and an inspector that beeps into
+// a fake desktop.
+class KindTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Project.UiPort = &Ui;
+    Project.Metrics = &Metrics;
+    Page = &Project.PageList.Add(std::make_unique<TWHTMLPage>(Project));
+    Project.PageInfoList.Add(Page->WName);
+    Project.ActPageObject = Page;
+  }
+
+  // A new component of kind T at (10, 20), 100 x 30, placed on the page or in `container`.
+  template <class T>
+  T& Place(TWObject* container = nullptr, int x = 10, int y = 20, int w = 100, int h = 30) {
+    return static_cast<T&>(Page->AddComponent(std::make_unique<T>(*Page, x, y, w, h), container));
+  }
+
+  // Commits `text` into the row `id` of the object shown in the inspector.
+  TSetResult Enter(TObjectInspectorItem id, const std::string& text) {
+    EXPECT_TRUE(Inspector.SelectRow(id)) << "no row " << id;
+    Inspector.SetCurrentValue(text);
+    return Inspector.Commit();
+  }
+  std::string RowValue(TObjectInspectorItem id) {
+    const TWObjectinspectorItem* row = Inspector.FindRow(id);
+    return row ? row->Value : "<no row>";
+  }
+
+  template <class T>
+  void RunValueCases(const std::vector<TValueCase<T>>& cases) {
+    for (const TValueCase<T>& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "row " << c.id << " typed \"" << c.typed << "\"");
+      T& object = Place<T>();
+      Inspector.Fill(object);
+      const int beeps = Ui.Beeps;
+      EXPECT_EQ(Enter(c.id, c.typed), c.accepted ? srApplied : srRejected);
+      if (c.shown) {
+        EXPECT_EQ(RowValue(c.id), *c.shown);
+      }
+      EXPECT_EQ(Ui.Beeps - beeps, c.accepted ? 0 : 1);
+      c.check(object);
+    }
+  }
+
+  TProgInfo ProgInfo{"/opt/zindora/"};
+  TPrjInfo Project{ProgInfo};
+  TFakeUiPort Ui;
+  TFakeMetrics Metrics;
+  TObjectInspector Inspector{&Ui};
+  TWHTMLWindow* Page = nullptr;
+};
+
+}  // namespace zindora::test
