@@ -1,0 +1,436 @@
+#include "platform/qt_metrics.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace zindora {
+
+namespace {
+
+// The Windows fonts that fontconfig replaces with fonts of the same metrics (the metric
+// aliases fontconfig ships), and those replacements. A name counts as installed when
+// fontconfig serves it with one of these families.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& MetricCompatibleFamilies() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> table{
+      {"Arial", {"Liberation Sans", "Arimo", "Albany", "Albany AMT"}},
+      {"Arial Narrow", {"Liberation Sans Narrow"}},
+      {"Helvetica",
+       {"Liberation Sans", "Arimo", "Albany", "Albany AMT", "Nimbus Sans", "Nimbus Sans L", "TeX Gyre Heros"}},
+      {"Times New Roman", {"Liberation Serif", "Tinos", "Thorndale", "Thorndale AMT"}},
+      {"Times",
+       {"Liberation Serif", "Tinos", "Thorndale", "Thorndale AMT", "Nimbus Roman", "Nimbus Roman No9 L",
+        "TeX Gyre Termes"}},
+      {"Courier New", {"Liberation Mono", "Cousine", "Cumberland", "Cumberland AMT"}},
+      // Courier and Courier New share their metrics: every glyph is 0.6 em wide.
+      {"Courier",
+       {"Liberation Mono", "Cousine", "Cumberland", "Cumberland AMT", "Nimbus Mono PS", "Nimbus Mono",
+        "Nimbus Mono L", "TeX Gyre Cursor"}},
+      {"Cambria", {"Caladea"}},
+      {"Calibri", {"Carlito"}},
+      {"Georgia", {"Gelasio"}},
+  };
+  return table;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  const std::string la = Lower(a), lb = Lower(b);
+  return la != lb ? la < lb : a < b;
+}
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The lines of a text broken at CR LF, CR or LF. An empty text is one empty line.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+// A number as the chart writes its values: at least one integer digit, no thousands
+// separator, up to 15 decimals without trailing zeros. The decimal separator is ","; in the
+// fonts in use "," and "." are equally wide, so the widths hold for either separator.
+std::string ChartNumberText(double value) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.15f", value);
+  std::string text = buffer;
+  if (const auto dot = text.find('.'); dot != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    else text[dot] = ',';
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
+std::string FixedText(double value, int decimals) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  std::replace(text.begin(), text.end(), '.', ',');
+  if (text.find_first_not_of("-0,") == std::string::npos && text.front() == '-') text.erase(0, 1);
+  return text;
+}
+
+int DecimalsOf(double value) {
+  const std::string text = ChartNumberText(value);
+  const auto comma = text.find(',');
+  return comma == std::string::npos ? 0 : static_cast<int>(text.size() - comma - 1);
+}
+
+// A sample of a time label for measuring: every digit of the format as "8" (all digits of the
+// fonts in use are equally wide), the separators as they are.
+std::string TimeSample(const std::string& format) {
+  std::string sample;
+  for (char c : format) sample += std::string("hHnNmMsSzZ").find(c) != std::string::npos ? '8' : c;
+  return sample.empty() ? std::string("88") : sample;
+}
+
+// The step of a value axis that runs over range with at most labelCount labels: the chosen
+// step width made coarser when it would give too many labels, or, without one, the coarsest
+// of the steps 1, 0.5, 0.2, 0.1, ... times a power of ten that still gives more labels than
+// fit divided once more.
+double AxisStep(double range, double stepWidth, int labelCount) {
+  if (stepWidth > 0) {
+    const double n = std::floor(range / stepWidth);
+    const double t = n * stepWidth / std::max(1, labelCount - 1);
+    return t > stepWidth ? std::ceil(t / stepWidth) * stepWidth : stepWidth;
+  }
+  static const double cycle[] = {2.0, 2.5, 2.0};
+  double step = std::pow(10.0, std::ceil(std::log10(range)));
+  double remembered = step;
+  for (int k = 0; k < 200 && std::floor(range / step) <= labelCount; ++k) {
+    remembered = step;
+    step /= cycle[k % 3];
+  }
+  return remembered;
+}
+
+// The largest pixel size fonts are measured at; beyond it the font engine gives no sensible
+// widths, and no page shows bigger text.
+constexpr int kLargestPixelSize = 16383;
+
+// The pixel size a design font is measured at.
+int PixelSize(const TDesignFont& font) {
+  return std::clamp(TQtMetrics::PointsToPixels(font.SizePoints), 1, kLargestPixelSize);
+}
+
+}  // namespace
+
+int TQtMetrics::PointsToPixels(int points) {
+  const double pixels = std::round(points * static_cast<double>(kPixelsPerInch) / 72.0);
+  return static_cast<int>(std::clamp(pixels, -1e9, 1e9));
+}
+
+QFont TQtMetrics::ToQFont(const TDesignFont& font) {
+  std::string family = font.Name;
+  if (family.size() >= 2 && family.front() == '\'' && family.back() == '\'')
+    family = family.substr(1, family.size() - 2);
+  if (family.empty()) family = "Arial";
+  QFont qfont(Q(family));
+  qfont.setPixelSize(PixelSize(font));
+  qfont.setBold(font.Bold);
+  qfont.setItalic(font.Italic);
+  qfont.setUnderline(font.Underline);
+  qfont.setStrikeOut(font.StrikeOut);
+  qfont.setHintingPreference(QFont::PreferNoHinting);
+  return qfont;
+}
+
+std::string TQtMetrics::ResolvedFamily(const std::string& name) {
+  return QFontInfo(QFont(Q(name))).family().toStdString();
+}
+
+int TQtMetrics::TextWidth(const std::string& text, const TDesignFont& font) {
+  if (text.empty()) return 0;
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(Q(text));
+}
+
+int TQtMetrics::FontHeight(const TDesignFont& font) { return QFontMetrics(ToQFont(font)).height(); }
+
+// One pixel above and below the text for the selection bar.
+int TQtMetrics::ListItemHeight(const TDesignFont& font) { return FontHeight(font) + 2; }
+
+int TQtMetrics::PixelsPerInch() { return kPixelsPerInch; }
+
+const std::vector<std::string>& TQtMetrics::Families() {
+  if (FamilyList.empty()) {
+    // Qt lists fontconfig's generic names beside the real families; they are no fonts a page
+    // can name.
+    static const QStringList generic{QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
+                                     QStringLiteral("Monospace")};
+    for (const QString& family : QFontDatabase::families()) {
+      if (!QFontDatabase::isPrivateFamily(family) && !generic.contains(family, Qt::CaseInsensitive))
+        FamilyList.push_back(family.toStdString());
+    }
+    std::sort(FamilyList.begin(), FamilyList.end(), LessIgnoringCase);
+  }
+  return FamilyList;
+}
+
+bool TQtMetrics::IsFontInstalled(const std::string& name) {
+  if (name.empty()) return false;
+  const std::string key = Lower(name);
+  if (auto it = InstalledByName.find(key); it != InstalledByName.end()) return it->second;
+  const auto& families = Families();
+  bool installed = std::any_of(families.begin(), families.end(),
+                               [&](const std::string& family) { return SameName(family, name); });
+  if (!installed) {
+    for (const auto& [windowsName, substitutes] : MetricCompatibleFamilies()) {
+      if (!SameName(windowsName, name)) continue;
+      const std::string served = ResolvedFamily(windowsName);
+      installed = std::any_of(substitutes.begin(), substitutes.end(),
+                              [&](const std::string& substitute) { return SameName(substitute, served); });
+    }
+  }
+  InstalledByName[key] = installed;
+  return installed;
+}
+
+std::vector<std::string> TQtMetrics::InstalledFonts() {
+  std::vector<std::string> fonts = Families();
+  for (const auto& entry : MetricCompatibleFamilies()) {
+    const std::string& windowsName = entry.first;
+    const bool listed = std::any_of(fonts.begin(), fonts.end(),
+                                    [&](const std::string& font) { return SameName(font, windowsName); });
+    if (!listed && IsFontInstalled(windowsName)) fonts.push_back(windowsName);
+  }
+  std::sort(fonts.begin(), fonts.end(), LessIgnoringCase);
+  return fonts;
+}
+
+// The number of lines a text takes when it is broken at its line breaks and, with a width
+// above 0, wrapped at word boundaries into that width (a word longer than the width stays
+// on its own line, as in a Windows label).
+int TQtMetrics::LabelLines(const std::string& text, const TDesignFont& font, int width) {
+  const std::vector<std::string> paragraphs = SplitLines(text);
+  if (width <= 0) return static_cast<int>(paragraphs.size());
+  const QFont qfont = ToQFont(font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  int lines = 0;
+  for (const std::string& paragraph : paragraphs) {
+    QTextLayout layout(Q(paragraph), qfont);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int inParagraph = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      ++inParagraph;
+    }
+    layout.endLayout();
+    lines += std::max(1, inParagraph);
+  }
+  return lines;
+}
+
+// The natural sizes of the self-sizing design controls, after the Windows controls they stand
+// for. h is FontHeight (ascent + descent of the font at 96 pixels per inch).
+//   Label        the text as it is drawn: width of the widest line x lines * h. The text is
+//                broken at its line breaks; an empty caption measures as one blank, so a
+//                label never shrinks to nothing. A wrapping label keeps its width and takes
+//                as many lines as the wrapped text needs.
+//   Button       text + 8 pixels on either side x h + 4 pixels above and below.
+//   CheckBox,    height = max(h, 13) + 4: the 13-pixel box and the text with 2 pixels above and
+//   RadioButton  below. width = text width + height: the box sits in a square as high as the
+//                control (caption width + inner height, as the control's look has it).
+//   Edit         height = h + 8: a 2-pixel frame and a 2-pixel inner margin above and below.
+//                The width stays (an input field scrolls its text instead of growing); a field
+//                without a width takes its text + 8.
+//   Memo         widest line + 8 x lines * h + 8 (frame and inner margin on every side); a
+//                wrapping memo keeps its width.
+//   ListBox      widest entry + 10 (the entry's indent and the room for the focus frame)
+//                + 4 (2-pixel frame) x entries * ListItemHeight + 4; an empty list shows one
+//                empty line.
+//   Menu         widest line + 8 x lines * (h + 4): each line is a grid row with 2 pixels
+//                above and below the text and 4 pixels on either side.
+TPixelSize TQtMetrics::NaturalSize(const TNaturalSizeRequest& request) {
+  const TDesignFont& font = request.Font;
+  const int h = FontHeight(font);
+  const auto widest = [&](const std::vector<std::string>& lines) {
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, TextWidth(line, font));
+    return width;
+  };
+  const std::vector<std::string> lines = request.Lines.empty() ? SplitLines(request.Text) : request.Lines;
+  const int count = std::max(1, static_cast<int>(lines.size()));
+  switch (request.Control) {
+    case TSelfSizingControl::Label: {
+      const std::string text = request.Text.empty() ? std::string(" ") : request.Text;
+      if (request.WordWrap && request.Width > 0)
+        return {request.Width, LabelLines(text, font, request.Width) * h};
+      return {widest(SplitLines(text)), LabelLines(text, font, 0) * h};
+    }
+    case TSelfSizingControl::Button: return {TextWidth(request.Text, font) + 16, h + 8};
+    case TSelfSizingControl::CheckBox:
+    case TSelfSizingControl::RadioButton: {
+      const int height = std::max(h, 13) + 4;
+      return {TextWidth(request.Text, font) + height, height};
+    }
+    case TSelfSizingControl::Edit:
+      return {request.Width > 0 ? request.Width : TextWidth(request.Text, font) + 8, h + 8};
+    case TSelfSizingControl::Memo: {
+      if (request.WordWrap && request.Width > 8) {
+        int wrapped = 0;
+        for (const std::string& line : lines) wrapped += LabelLines(line, font, request.Width - 8);
+        return {request.Width, std::max(1, wrapped) * h + 8};
+      }
+      return {widest(lines) + 8, count * h + 8};
+    }
+    case TSelfSizingControl::ListBox: {
+      const int entries = std::max(1, static_cast<int>(request.Lines.size()));
+      return {widest(request.Lines) + 14, entries * ListItemHeight(font) + 4};
+    }
+    case TSelfSizingControl::Menu: return {widest(lines) + 8, count * (h + 4)};
+  }
+  return {TextWidth(request.Text, font), h};
+}
+
+std::optional<TPixelSize> TQtMetrics::PictureSize(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  // The format is taken from the content, so a picture with a misleading extension still
+  // measures; the size is the stored one, without turning by orientation tags.
+  QImageReader reader(Q(path));
+  reader.setDecideFormatFromContent(true);
+  QSize size = reader.size();
+  if (!size.isValid()) size = reader.read().size();
+  if (!size.isValid() || size.isEmpty()) return std::nullopt;
+  return TPixelSize{size.width(), size.height()};
+}
+
+// The design chart's measures, laid out like the chart the site build draws: a legend entry is
+// a colour square one em high, a gap of one em, the value and the label (" " + label); the
+// legend's inner margin is a third of an em. The frame pen is 1 pixel wide and the chart has
+// no bevel, so its client area is the whole control. Header and footer each take one em.
+TBarChartMeasures TQtMetrics::MeasureBarChart(const TBarChartDesign& chart) {
+  TBarChartMeasures m;
+  const TDesignFont& font = chart.Font;
+  const int em = PixelSize(font);
+  const int third = static_cast<int>(std::lround(em / 3.0));
+  const int thirdUp = (em + 2) / 3;
+  const int count = static_cast<int>(chart.Values.size());
+  const auto label = [&](int i) {
+    return i < static_cast<int>(chart.Labels.size()) ? chart.Labels[i] : std::string();
+  };
+  const auto valueText = [&](int i) {
+    return chart.TimeValues ? TimeSample(chart.ShortTimeFormat) : ChartNumberText(chart.Values[i]);
+  };
+  const bool sideLegend = chart.LegendAlign != 2 && chart.LegendAlign != 3;
+
+  m.BorderPenWidth = 1;
+  m.ClientWidth = chart.Width;
+  m.ClientHeight = chart.Height;
+  m.HeaderHeight = chart.HeaderText.empty() ? 0 : em;
+  m.FooterHeight = chart.FooterText.empty() ? 0 : em;
+
+  if (chart.Legend) {
+    std::vector<int> valueWidths(count), nameWidths(count);
+    for (int i = 0; i < count; ++i) {
+      valueWidths[i] = TextWidth(valueText(i), font);
+      nameWidths[i] = TextWidth(" " + label(i), font);
+    }
+    if (!chart.LegendAutoSize) {
+      m.LegendWidth = chart.LegendWidth;
+      m.LegendHeight = chart.LegendHeight;
+    } else if (sideLegend) {
+      const int maxValue = count ? *std::max_element(valueWidths.begin(), valueWidths.end()) : 0;
+      const int maxName = count ? *std::max_element(nameWidths.begin(), nameWidths.end()) : 0;
+      m.LegendWidth = maxValue + maxName + 2 * em + 2 * third;
+      m.LegendHeight = count * em + third * (count + 1);
+    } else {
+      // Above or below the plot: as few rows as let the entries fit the chart's width.
+      for (int rows = 1; rows <= count; ++rows) {
+        const int columns = (count + rows - 1) / rows;
+        std::vector<int> columnValue(columns, 0), columnName(columns, 0);
+        for (int k = 0; k < count; ++k) {
+          columnValue[k % columns] = std::max(columnValue[k % columns], valueWidths[k]);
+          columnName[k % columns] = std::max(columnName[k % columns], nameWidths[k]);
+        }
+        int total = 2 * third;
+        for (int j = 0; j < columns; ++j) total += columnValue[j] + columnName[j] + (j == 0 ? 2 : 3) * em;
+        if (total + 2 * chart.Margin <= chart.Width) {
+          m.LegendWidth = total;
+          m.LegendHeight = rows * em + third * (rows + 1);
+          break;
+        }
+      }
+    }
+  }
+
+  if (chart.AxisVisible && chart.AxisLabels) {
+    if (chart.TimeValues) {
+      m.ValueAxisLabelWidth = TextWidth(TimeSample(chart.ShortTimeFormat), font);
+    } else {
+      double low = 0, high = 0;
+      for (double v : chart.Values) {
+        if (std::isfinite(v)) {
+          low = std::min(low, v);
+          high = std::max(high, v);
+        }
+      }
+      const double range = high - low;
+      if (range <= 0) {
+        m.ValueAxisLabelWidth = TextWidth("0", font);
+      } else {
+        // How many labels the axis has room for: along upright bars one label per em and a
+        // third, across lying bars one per width of the next power of ten and a gap.
+        int nameWidth = 0;
+        for (int i = 0; i < count; ++i) nameWidth = std::max(nameWidth, TextWidth(label(i), font));
+        int length = 0, perLabel = 1;
+        if (chart.VerticalBars) {
+          length = chart.Height - 2 * chart.Margin - 5 - em;
+          if (m.HeaderHeight) length -= em + thirdUp;
+          if (m.FooterHeight) length -= em + thirdUp;
+          if (chart.Legend && !sideLegend) length -= m.LegendHeight + chart.Margin;
+          perLabel = thirdUp + em;
+        } else {
+          length = chart.Width - 2 * chart.Margin - 5 - nameWidth;
+          if (chart.Legend && sideLegend) length -= m.LegendWidth + chart.Margin;
+          perLabel = TextWidth(ChartNumberText(std::pow(10.0, std::ceil(std::log10(range)))), font) +
+                     static_cast<int>(std::ceil(em / 0.6));
+        }
+        const double fitting = std::max(0, length) / static_cast<double>(std::max(1, perLabel));
+        const int labelCount = std::max(2, static_cast<int>(std::lround(fitting)) + 1);
+        const double step = AxisStep(range, chart.StepWidth, labelCount);
+        const int decimals = DecimalsOf(step);
+        int widest = 0;
+        const double first = std::ceil(low / step - 1e-9), last = std::floor(high / step + 1e-9);
+        for (double i = first, n = 0; i <= last && n < 1000; i += 1, n += 1)
+          widest = std::max(widest, TextWidth(FixedText(i * step, decimals), font));
+        m.ValueAxisLabelWidth = widest;
+      }
+    }
+  }
+  return m;
+}
+
+}  // namespace zindora
