@@ -1,0 +1,46 @@
+#include "core/base/stored_path.h"
+
+namespace zindora {
+
+namespace {
+
+#ifdef _WIN32
+constexpr char NativeSeparator = '\\';
+#else
+constexpr char NativeSeparator = '/';
+#endif
+
+std::string WithSeparator(std::string_view path, char separator) {
+  std::string result(path);
+  for (char& c : result)
+    if (c == '\\' || c == '/') c = separator;
+  return result;
+}
+
+}  // namespace
+
+bool IsAbsoluteStoredPath(std::string_view stored) {
+  return stored.find(':') != std::string_view::npos || (!stored.empty() && stored.front() == '\\');
+}
+
+std::string ToStoredPath(std::string_view path, std::string_view projectDir) {
+  const std::string stored = WithSeparator(path, '\\');
+  std::string dir = WithSeparator(projectDir, '\\');
+  while (!dir.empty() && dir.back() == '\\') dir.pop_back();
+  // The directory must be followed by a separator: "C:\Website\a.png" does not lie below
+  // "C:\Web".
+  if (!dir.empty() && stored.size() > dir.size() && stored.compare(0, dir.size(), dir) == 0 &&
+      stored[dir.size()] == '\\')
+    return stored.substr(dir.size() + 1);
+  return stored;
+}
+
+std::string ToNativePath(std::string_view stored, std::string_view projectDir) {
+  std::string native = WithSeparator(stored, NativeSeparator);
+  if (IsAbsoluteStoredPath(stored) || projectDir.empty()) return native;
+  std::string dir = WithSeparator(projectDir, NativeSeparator);
+  if (dir.back() != NativeSeparator) dir += NativeSeparator;
+  return dir + native;
+}
+
+}  // namespace zindora
