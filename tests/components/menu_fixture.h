@@ -1,0 +1,118 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/components/menu.h"
+#include "core/components/menu_structure.h"
+#include "core/model/html_window.h"
+#include "core/model/object_inspector.h"
+#include "core/model/prog_info.h"
+#include "core/model/project_info.h"
+#include "model/fake_ui_port.h"
+#include "support/fake_metrics.h"
+
+namespace zindora::test {
+
+// Records the objects the model reports as changed.
+class TChangeLog : public TModelObserver {
+public:
+  std::vector<TChange> Changes;
+  void Changed(const TChange& change) override { Changes.push_back(change); }
+  // How often `object` was reported changed with `item` among the items.
+  int ChangedWith(const TWObject* object, TObjectInspectorItem item) const {
+    int n = 0;
+    for (const TChange& c : Changes)
+      if (c.Kind == ckObjectChanged && c.Object == object &&
+          std::find(c.Items.begin(), c.Items.end(), item) != c.Items.end())
+        ++n;
+    return n;
+  }
+};
+
+struct TRowExpectation {
+  std::string caption;
+  TObjectInspectorItem id;
+  std::string value;
+  bool readOnly;
+  TEditStyle style;
+  std::vector<std::string> pickList;
+  TValueEditorKind editor = vekNone;
+};
+
+inline void ExpectRows(TObjectInspector& oi, const std::vector<TRowExpectation>& expected) {
+  ASSERT_EQ(oi.Count(), static_cast<int>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const TRowExpectation& e = expected[i];
+    const TWObjectinspectorItem& row = oi.Row(static_cast<int>(i));
+    SCOPED_TRACE(e.caption);
+    EXPECT_EQ(row.Name, e.caption);
+    EXPECT_EQ(row.ID, e.id);
+    EXPECT_EQ(row.Value, e.value);
+    EXPECT_EQ(row.ReadOnly, e.readOnly);
+    EXPECT_EQ(row.EditStyle, e.style);
+    EXPECT_EQ(row.PickList, e.pickList);
+    EXPECT_EQ(row.ValueEditor, e.editor);
+  }
+}
+
+// A project with the page records Start, X, Y and Z; the page Start is open and active.
+class MenuFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Project.UiPort = &Ui;
+    Project.Metrics = &Metrics;
+    Page = &Project.PageList.Add(std::make_unique<TWHTMLPage>(Project));
+    Page->WName = "Start";
+    for (const char* name : {"Start", "X", "Y", "Z"}) Project.PageInfoList.Add(name);
+    Project.ActPageObject = Page;
+    Project.AddObserver(&Log);
+  }
+
+  TPageInfo* Record(const std::string& name) { return Project.PageInfoList.Find(name); }
+
+  template <class T, class... Args>
+  T& Place(TWHTMLWindow* window, Args&&... args) {
+    return static_cast<T&>(window->AddComponent(std::make_unique<T>(*window, std::forward<Args>(args)...)));
+  }
+  TWMenuStructure& Structure(TWHTMLWindow* window = nullptr) {
+    return Place<TWMenuStructure>(window ? window : Page, 5, 6);
+  }
+  template <class T>
+  T& Menu(TWHTMLWindow* window = nullptr) {
+    return Place<T>(window ? window : Page, 10, 20, 150, 100);
+  }
+
+  // The outline A(0) → Start, B(1) → X, C(1) → Y, D(0) → Z.
+  std::vector<TMenuEntry> SampleOutline() {
+    return {{"A", 0, Record("Start")}, {"B", 1, Record("X")}, {"C", 1, Record("Y")}, {"D", 0, Record("Z")}};
+  }
+
+  // Commits `text` into the row `id` of the object shown in the inspector.
+  TSetResult Enter(TObjectInspectorItem id, const std::string& text) {
+    EXPECT_TRUE(Inspector.SelectRow(id)) << "no row " << id;
+    Inspector.SetCurrentValue(text);
+    return Inspector.Commit();
+  }
+  std::string RowValue(TObjectInspectorItem id) {
+    const TWObjectinspectorItem* row = Inspector.FindRow(id);
+    return row ? row->Value : "<no row>";
+  }
+  std::vector<std::string> RegisteredNames(const TWHTMLWindow& window) const {
+    std::vector<std::string> names;
+    for (const auto& [name, object] : window.WMenuStructureList) names.push_back(name);
+    return names;
+  }
+
+  TChangeLog Log;  // outlives the project, which reports while its windows are destroyed
+  TProgInfo ProgInfo{"/opt/zindora/"};
+  TPrjInfo Project{ProgInfo};
+  TFakeUiPort Ui;
+  TFakeMetrics Metrics;
+  TObjectInspector Inspector{&Ui};
+  TWHTMLWindow* Page = nullptr;
+};
+
+}  // namespace zindora::test
