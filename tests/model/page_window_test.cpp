@@ -632,6 +632,12 @@ TEST_F(PageWindows, ChangingATemplatesTemplateRecomposesItsOpenDependants) {
   for (const auto& c : page.PageComponents) names.push_back(c->WName);
   EXPECT_EQ(names, (std::vector<std::string>{"Basis_Mitte_Bild1", "Mitte_Textfeld1"}));
 
+  // A template cannot use itself or a template that depends on it.
+  EXPECT_EQ(Enter(mitte, oiiTemplateName, "Mitte"), srUndone);
+  NewTemplate("Unten", "Mitte");
+  EXPECT_EQ(Enter(mitte, oiiTemplateName, "Unten"), srUndone);
+  EXPECT_EQ(mitte.WTemplateName, "Basis");
+
   // "Vorlage" of a page is taken only from the window being edited.
   EXPECT_EQ(page.SetValue("Basis", oiiTemplateName, mitte), srIgnored);
   EXPECT_EQ(page.WTemplateName, "Mitte");

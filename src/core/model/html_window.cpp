@@ -190,6 +190,12 @@ TSetResult TWHTMLWindow::SetValue(const std::string& sv, TObjectInspectorItem oi
   switch (oi) {
     case oiiTemplateName:
       if (!active || sv == WTemplateName) return srIgnored;
+      if (WOType == wotTemplate && !sv.empty()) {
+        // A template never uses itself or a template that depends on it (the pick list does
+        // not offer them); such a chain would have no root.
+        const auto successors = static_cast<TWHTMLTemplate*>(this)->GetSuccessorTemplates();
+        if (sv == WName || std::find(successors.begin(), successors.end(), sv) != successors.end()) return srUndone;
+      }
       ChangeTemplate(sv);
       return changed();
     case oiiKeywords: {

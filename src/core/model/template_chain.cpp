@@ -117,9 +117,13 @@ void ComposeFromTemplateChain(TWHTMLWindow& window, TTemplateSource* source, boo
         // The template path from this template down to the window's direct template.
         std::string path;
         for (std::size_t j = k + 1; j-- > 0;) path += chain[j] + "_";
+        std::vector<const TWObject*> added;
         for (auto& component : *components) {
           if (!component) continue;
+          // Only a container made in this step can hold the copy; anything else puts it on the window.
           TWObject* container = component->Parent;
+          if (std::find(added.begin(), added.end(), container) == added.end()) container = nullptr;
+          added.push_back(component.get());
           component->WName = path + component->WName;
           component->IsFromTemplate = true;
           window.AddComponent(std::move(component), container, position++);
