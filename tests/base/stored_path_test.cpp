@@ -39,7 +39,7 @@ TEST(StoredPath, ChosenPathsBelowTheProjectDirectoryBecomeRelative) {
 TEST(StoredPath, NativePathsTakeRelativeOnesFromTheProjectDirectory) {
   EXPECT_EQ(ToNativePath("bilder\\a.png", "/daten/web"), "/daten/web/bilder/a.png");
   EXPECT_EQ(ToNativePath("bilder\\a.png", "/daten/web/"), "/daten/web/bilder/a.png");
-  EXPECT_EQ(ToNativePath("\\tmp\\a.png", "/daten/web"), "/tmp/a.png");
+  EXPECT_EQ(ToNativePath("\\srv\\a.png", "/daten/web"), "/srv/a.png");
   EXPECT_EQ(ToNativePath("a.png", ""), "a.png");
   EXPECT_EQ(ToNativePath("", "/daten/web"), "/daten/web/");
 }

@@ -213,7 +213,7 @@ TEST_F(ImageTest, FileDialogStoresPathsBelowTheProjectRelative) {
       {"C:\\Web", "D:\\x.png", "D:\\x.png"},
       {"C:\\Web", "C:\\Website\\a.png", "C:\\Website\\a.png"},  // a sibling folder is not below
       {"/daten/web", "/daten/web/bilder/a.png", "bilder\\a.png"},
-      {"/daten/web", "/tmp/a.png", "\\tmp\\a.png"},
+      {"/daten/web", "/srv/a.png", "\\srv\\a.png"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.chosen);
