@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "core/base/format_settings.h"
-#include "core/base/format_settings.h"
 #include "core/base/json_file_format.h"
 #include "core/model/model_observer.h"
 
 namespace zindora {
 
-class TMetrics;
+class TClock;
 class TMetrics;
 class TProgInfo;
 class TTemplateSource;
@@ -110,6 +109,8 @@ public:
   TUiPort* UiPort = nullptr;
   TMetrics* Metrics = nullptr;
   TFormatSettings FormatSettings;
+  // The time of the time stamps in the files; none: the system's clock. Not owned.
+  TClock* Clock = nullptr;
   // Reads the templates of a chain from their files when windows are composed; none: only
   // the open templates are used.
   TTemplateSource* TemplateSource = nullptr;
