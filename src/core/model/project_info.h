@@ -110,7 +110,7 @@ public:
   TMetrics* Metrics = nullptr;
   TFormatSettings FormatSettings;
   // The time of the time stamps in the files; none: the system's clock. Not owned.
-  TClock* Clock = nullptr;
+  const TClock* Clock = nullptr;
   // Reads the templates of a chain from their files when windows are composed; none: only
   // the open templates are used.
   TTemplateSource* TemplateSource = nullptr;
