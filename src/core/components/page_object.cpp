@@ -12,8 +12,6 @@ TWPageObject::TWPageObject(TWHTMLWindow& pg, TWebObjectType type) : TWObject(typ
 
 TWPageObject::~TWPageObject() = default;
 
-bool TWPageObject::GetJSON(TJSON& /*js*/) { return true; }
-
 std::string TWPageObject::GetFreeWName() const {
   // The kind stands for the exact class: every class has its own WOType.
   int i = 0;

@@ -6,7 +6,6 @@
 
 namespace zindora {
 
-class TJSON;
 class TMetrics;
 class TWDataView;
 struct TFormatSettings;
@@ -22,10 +21,6 @@ public:
   std::string FromTemplateName;  // the template a copy was received from
 
   TWHTMLWindow* PageWindow() override { return WPage; }
-
-  // Reads the object's keys from the current object of a JSON reader. Every class reads its
-  // own keys after calling its base; a missing key leaves the field unchanged.
-  virtual bool GetJSON(TJSON& js);
 
   // The kind's DefaultName followed by the first free number, counting from the number of
   // objects of this kind already on the page: with "Textfeld1" and "Textfeld7" present the

@@ -17,7 +17,7 @@ public:
 
   bool FUpdating = false;  // set while the formatting toolbar follows the selection
   std::string ContentType = "RTF1";
-  std::string RTFText;      // not used
+  std::string RTFText;      // the rich text as the design control saves it, kept in the side file
   std::string OldFileName;  // the side file last read or written
   TColor WLinkColor = 0x000000FF;
   TColor WVLinkColor = 0x00000080;

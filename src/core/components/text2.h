@@ -16,7 +16,7 @@ public:
 
   bool FUpdating = false;  // no operation of this kind sets it
   std::string ContentType = "RTF1";
-  std::string RTFText;      // not used
+  std::string RTFText;      // the rich text as the design control saves it, kept in the side file
   std::string OldFileName;  // the side file last read or written
   TColor WLinkColor = 0x00FF0000;
   TColor WVLinkColor = 0x00660066;

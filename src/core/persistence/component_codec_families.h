@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/components/page_object.h"
+#include "core/persistence/component_codec.h"
+
+namespace zindora {
+
+class TWHTMLWindow;
+class TWMenuStructure;
+
+// The codecs of each family of kinds; the codec table collects them.
+void AddTextCodecs(std::vector<TComponentCodec>& codecs);
+void AddPictureAndChartCodecs(std::vector<TComponentCodec>& codecs);
+void AddFormCodecs(std::vector<TComponentCodec>& codecs);
+void AddMenuCodecs(std::vector<TComponentCodec>& codecs);
+
+// The keys of a menu structure, which the data menu structure shares: "top", "left", "items"
+// (text, level and linked page of each entry) and "menuList". An entry whose page is not in the
+// project links to the project's first page.
+void WriteMenuStructureKeys(TJSON& js, const TWMenuStructure& c);
+void ReadMenuStructureKeys(TJSON& js, TWMenuStructure& c);
+
+// Components read from a file are made where a new one would have no place of its own: at the
+// page's top left corner, in a box of this size, which their keys then replace.
+inline constexpr int ReadComponentWidth = 100;
+inline constexpr int ReadComponentHeight = 30;
+
+// The Create of a kind built with (window, x, y, w, h).
+template <class T>
+std::unique_ptr<TWPageObject> CreatePlaced(TWHTMLWindow& window) {
+  return std::make_unique<T>(window, 0, 0, ReadComponentWidth, ReadComponentHeight);
+}
+
+// The codec's functions in the kind's own class; an object of another class (which only a
+// hand-built window can hold) is passed by.
+template <class T, void (*F)(TJSON&, const T&)>
+void WriteAs(TJSON& js, const TWPageObject& c) {
+  if (const auto* t = dynamic_cast<const T*>(&c)) F(js, *t);
+}
+template <class T, void (*F)(TJSON&, T&, TComponentReadExtras&)>
+void ReadAs(TJSON& js, TWPageObject& c, TComponentReadExtras& extras) {
+  if (auto* t = dynamic_cast<T*>(&c)) F(js, *t, extras);
+}
+
+}  // namespace zindora
