@@ -69,13 +69,13 @@ inline void ExpectRows(const TObjectInspector& oi, const std::vector<TRowSpec>& 
   }
 }
 
-// A value typed into a row of a fresh object: whether it is taken, what the row shows
-// afterwards and what the object holds then.
+// A value typed into a row of a fresh object: what the setter makes of it (a refusal beeps),
+// what the row shows afterwards and what the object holds then.
 template <class T>
 struct TValueCase {
   TObjectInspectorItem id;
   std::string typed;
-  bool accepted;
+  TSetResult result;
   std::optional<std::string> shown;  // nothing: not looked at
   std::function<void(const T&)> check = [](const T&) {};
 };
@@ -116,11 +116,11 @@ protected:
       T& object = Place<T>();
       Inspector.Fill(object);
       const int beeps = Ui.Beeps;
-      EXPECT_EQ(Enter(c.id, c.typed), c.accepted ? srApplied : srRejected);
+      EXPECT_EQ(Enter(c.id, c.typed), c.result);
       if (c.shown) {
         EXPECT_EQ(RowValue(c.id), *c.shown);
       }
-      EXPECT_EQ(Ui.Beeps - beeps, c.accepted ? 0 : 1);
+      EXPECT_EQ(Ui.Beeps - beeps, c.result == srRejected ? 1 : 0);
       c.check(object);
     }
   }

@@ -73,17 +73,17 @@ TEST_F(LabelTest, RowsOfANewLabel) {
 
 TEST_F(LabelTest, ValueRules) {
   RunValueCases<TWLabel>({
-      {oiiVAlign, "Mitte", true, "Mitte", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, TTextLayout::tlCenter); }},
-      {oiiVAlign, "Unten", true, "Unten", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, TTextLayout::tlBottom); }},
+      {oiiVAlign, "Mitte", srApplied, "Mitte", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, TTextLayout::tlCenter); }},
+      {oiiVAlign, "Unten", srApplied, "Unten", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, TTextLayout::tlBottom); }},
       // Not in the list: position -1, shown as an empty row.
-      {oiiVAlign, "mitte", true, "", [](const TWLabel& l) { EXPECT_EQ(static_cast<int>(l.WVAlign), -1); }},
-      {oiiWordWrap, "Ja", true, "Ja", [](const TWLabel& l) { EXPECT_TRUE(l.WWordWrap); }},
-      {oiiWordWrap, "ja", true, "Nein", [](const TWLabel& l) { EXPECT_FALSE(l.WWordWrap); }},
-      {oiiLinkURL, "seite2.htm", true, "seite2.htm", [](const TWLabel& l) { EXPECT_EQ(l.WLinkURL, "seite2.htm"); }},
-      {oiiLinkURL, "http://a.de/?x=1&y=2", true, "http://a.de/?x=1&y=2",
+      {oiiVAlign, "mitte", srApplied, "", [](const TWLabel& l) { EXPECT_EQ(static_cast<int>(l.WVAlign), -1); }},
+      {oiiWordWrap, "Ja", srApplied, "Ja", [](const TWLabel& l) { EXPECT_TRUE(l.WWordWrap); }},
+      {oiiWordWrap, "ja", srApplied, "Nein", [](const TWLabel& l) { EXPECT_FALSE(l.WWordWrap); }},
+      {oiiLinkURL, "seite2.htm", srApplied, "seite2.htm", [](const TWLabel& l) { EXPECT_EQ(l.WLinkURL, "seite2.htm"); }},
+      {oiiLinkURL, "http://a.de/?x=1&y=2", srApplied, "http://a.de/?x=1&y=2",
        [](const TWLabel& l) { EXPECT_EQ(l.WLinkURL, "http://a.de/?x=1&y=2"); }},
-      {oiiText, "Willkommen", true, "Willkommen", [](const TWLabel& l) { EXPECT_EQ(l.WText, "Willkommen"); }},
-      {oiiHeight, "4x", false, "30", [](const TWLabel& l) { EXPECT_EQ(l.WHeight, 30); }},
+      {oiiText, "Willkommen", srApplied, "Willkommen", [](const TWLabel& l) { EXPECT_EQ(l.WText, "Willkommen"); }},
+      {oiiHeight, "4x", srRejected, "30", [](const TWLabel& l) { EXPECT_EQ(l.WHeight, 30); }},
   });
 }
 
@@ -91,18 +91,18 @@ TEST_F(LabelTest, TypedSizeEndsSelfSizingAndStays) {
   struct TCase {
     TObjectInspectorItem id;
     std::string typed;
-    bool accepted;
+    TSetResult result;
     bool autoSizeAfter;
     int width, height;
   };
   // "Text" at 12 px = 9 pt measures 24 x 12.
   const std::vector<TCase> cases{
-      {oiiHeight, "40", true, false, 24, 40},
-      {oiiWidth, "70", true, false, 70, 12},
+      {oiiHeight, "40", srApplied, false, 24, 40},
+      {oiiWidth, "70", srApplied, false, 70, 12},
       // A refused size changes nothing, self-sizing included.
-      {oiiHeight, "vierzig", false, true, 24, 12},
+      {oiiHeight, "vierzig", srRejected, true, 24, 12},
       // Other rows leave self-sizing alone.
-      {oiiTop, "5", true, true, 24, 12},
+      {oiiTop, "5", srApplied, true, 24, 12},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -111,7 +111,7 @@ TEST_F(LabelTest, TypedSizeEndsSelfSizingAndStays) {
     ASSERT_EQ(Enter(oiiAutoSize, "Ja"), srApplied);
     ASSERT_EQ(label.WWidth, 24);
     ASSERT_EQ(label.WHeight, 12);
-    EXPECT_EQ(Enter(c.id, c.typed), c.accepted ? srApplied : srRejected);
+    EXPECT_EQ(Enter(c.id, c.typed), c.result);
     EXPECT_EQ(label.WAutoSize, c.autoSizeAfter);
     EXPECT_EQ(RowValue(oiiAutoSize), c.autoSizeAfter ? "Ja" : "Nein");
     EXPECT_EQ(label.WWidth, c.width);

@@ -81,18 +81,18 @@ TEST_F(TextAreaTest, NewTextAreaDefaultsAndRows) {
 template <class Area>
 std::vector<TValueCase<Area>> LinkValueCases() {
   return {
-      {oiiLinkColor, "       00FF00 Lime", true, "       00FF00 Lime",
+      {oiiLinkColor, "       00FF00 Lime", srApplied, "       00FF00 Lime",
        [](const Area& a) { EXPECT_EQ(a.WLinkColor, 0x0000FF00); }},
-      {oiiVLinkColor, "  0000ff", true, "       0000FF Blue",
+      {oiiVLinkColor, "  0000ff", srApplied, "       0000FF Blue",
        [](const Area& a) { EXPECT_EQ(a.WVLinkColor, 0x00FF0000); }},
-      {oiiALinkColor, "123456789", true, "       123456",
+      {oiiALinkColor, "123456789", srApplied, "       123456",
        [](const Area& a) { EXPECT_EQ(a.WALinkColor, 0x00563412); }},
-      {oiiFLinkColor, "rot", true, std::nullopt, [](const Area& a) { EXPECT_EQ(a.WFLinkColor, -1); }},
-      {oiiHLinkColor, "FFFFFF", true, "       FFFFFF White",
+      {oiiFLinkColor, "rot", srApplied, std::nullopt, [](const Area& a) { EXPECT_EQ(a.WFLinkColor, -1); }},
+      {oiiHLinkColor, "FFFFFF", srApplied, "       FFFFFF White",
        [](const Area& a) { EXPECT_EQ(a.WHLinkColor, 0x00FFFFFF); }},
-      {oiiLinkUnderline, "Nein", true, "Nein", [](const Area& a) { EXPECT_FALSE(a.WLinkUnderline); }},
-      {oiiLinkUnderline, "Ja", true, "Ja", [](const Area& a) { EXPECT_TRUE(a.WLinkUnderline); }},
-      {oiiLinkUnderline, "JA", true, "Nein", [](const Area& a) { EXPECT_FALSE(a.WLinkUnderline); }},
+      {oiiLinkUnderline, "Nein", srApplied, "Nein", [](const Area& a) { EXPECT_FALSE(a.WLinkUnderline); }},
+      {oiiLinkUnderline, "Ja", srApplied, "Ja", [](const Area& a) { EXPECT_TRUE(a.WLinkUnderline); }},
+      {oiiLinkUnderline, "JA", srApplied, "Nein", [](const Area& a) { EXPECT_FALSE(a.WLinkUnderline); }},
   };
 }
 
@@ -102,13 +102,13 @@ TEST_F(TextAreaTest, LinkRowsOfTheNewKind) { RunValueCases(LinkValueCases<TWText
 
 TEST_F(TextAreaTest, NewKindTakesTheStyleRows) {
   RunValueCases<TWText2>({
-      {oiiBGColor, "FF0000", true, "       FF0000 Red",
+      {oiiBGColor, "FF0000", srApplied, "       FF0000 Red",
        [](const TWText2& a) { EXPECT_EQ(a.WBackgroundColor, 0x000000FF); }},
-      {oiiTextColor, "000080", true, "       000080 Navy",
+      {oiiTextColor, "000080", srApplied, "       000080 Navy",
        [](const TWText2& a) { EXPECT_EQ(a.WTextColor, 0x00800000); }},
-      {oiiBold, "Ja", true, "Ja", [](const TWText2& a) { EXPECT_TRUE(a.WBold); }},
-      {oiiStrikeThrough, "Ja", true, "Ja", [](const TWText2& a) { EXPECT_TRUE(a.WStrikeThrough); }},
-      {oiiFontSize, "zwölf", false, "12", [](const TWText2& a) { EXPECT_EQ(a.WFontSize, 12.0); }},
+      {oiiBold, "Ja", srApplied, "Ja", [](const TWText2& a) { EXPECT_TRUE(a.WBold); }},
+      {oiiStrikeThrough, "Ja", srApplied, "Ja", [](const TWText2& a) { EXPECT_TRUE(a.WStrikeThrough); }},
+      {oiiFontSize, "zwölf", srRejected, "12", [](const TWText2& a) { EXPECT_EQ(a.WFontSize, 12.0); }},
   });
   // Its text is not set through a row.
   TWText2& area = Place<TWText2>();
