@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/generation/menu_data_list.h"
+
+namespace zindora {
+
+class TPrjInfo;
+class TWHTMLWindow;
+
+using TLines = std::vector<std::string>;
+
+// One file the build copies into the website after the page's files are written.
+struct TCopyEntry {
+  std::string Source;       // a path of the platform ("\" and "/" both separate)
+  std::string Destination;  // the same, inside the website folder
+
+  bool operator==(const TCopyEntry&) const = default;
+};
+
+// The per-page state of the emitters; all false at the start of every page.
+struct TPageFlags {
+  bool DataSourceListDeclared = false;  // "var dataSourceList" is in the script head
+  bool FirstDataViewEmitted = false;    // "var dataViewList" is in the script head
+  bool FilterFunctionsWritten = false;
+  bool HTMLToTextWritten = false;
+  // The fill function of each data view kind.
+  bool DataLabelFillWritten = false;
+  bool DataMemoFillWritten = false;
+  bool DataListBoxFillWritten = false;
+  bool DataRadioGroupFillWritten = false;
+  bool DataBarChartFillWritten = false;
+  bool ParameterCallAdded = false;  // "  editParameters();" is in LastCallbackLines
+};
+
+// The state of one site build: the line buffers of the page being written, which every emitter
+// fills, and the data lists of the data-menu pass, which live for the whole build.
+//
+// Emitters only append to the buffers (or insert where their kind says so). The page's
+// document, style sheet and script are made from them when the page's files are written.
+class TBuildState {
+public:
+  explicit TBuildState(TPrjInfo& project) : Project(project) {}
+
+  TPrjInfo& Project;
+  TWHTMLWindow* Page = nullptr;  // the page being written; none between pages
+
+  TLines HtmlLines;          // the page document
+  TLines PageCssLines;       // top of the style sheet: the page-wide body rule
+  TLines ComponentCssLines;  // the style sheet after PageCssLines: the components' rules
+  TLines ScriptHeadLines;    // top of the script: declarations
+  TLines ScriptLines;        // the script after ScriptHeadLines and one empty line
+  TLines HeadIncludeLines;   // put into the document head right after the style-sheet link
+  std::vector<TCopyEntry> CopyList;
+  TLines QueryCallLines;                    // one statement per data source that starts its query
+  std::vector<TLines> CallbackFunctions;    // per data source: the function run on its answer
+  TLines LastCallbackLines;                 // body of the function run after the last answer
+  TLines LastCallbackTailLines;             // its closing statements
+  TPageFlags Flags;
+
+  TMenuDataLists MenuDataLists;  // build-wide
+
+  // Empties every page buffer, resets the flags and makes `page` the page being written.
+  void StartPage(TWHTMLWindow& page);
+
+  // Puts a file on the copy list unless the same entry is there already. False when it was.
+  bool AddCopy(std::string source, std::string destination);
+
+  // The project directory (without a trailing separator) and the website folder in it, as
+  // paths of the platform.
+  std::string ProjectDir() const;
+  std::string WebsiteDir() const;
+  // A folder or file below the website folder: WebsitePath("images/textbox") and
+  // WebsitePath("images\\textbox") give the same path.
+  std::string WebsitePath(const std::string& relative) const;
+};
+
+}  // namespace zindora

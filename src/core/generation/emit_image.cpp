@@ -1,0 +1,62 @@
+#include "core/generation/emit_image.h"
+
+#include <cstdint>
+
+#include "core/base/stored_path.h"
+#include "core/components/image.h"
+#include "core/generation/site_files.h"
+#include "core/generation/style_rules.h"
+#include "core/model/html_window.h"
+#include "core/model/project_info.h"
+
+namespace zindora {
+
+std::string StoredFileName(const std::string& storedPath) {
+  const std::size_t separator = storedPath.find_last_of("\\/");
+  return separator == std::string::npos ? storedPath : storedPath.substr(separator + 1);
+}
+
+TShownSize ImageShownSize(const TWImage& image) {
+  const TShownSize box{image.WWidth, image.WHeight};
+  if (image.WAutoSize || !image.WProportional) return box;
+  const std::int64_t iw = image.WImageWidth;
+  const std::int64_t ih = image.WImageHeight;
+  if (!image.WStretch && iw <= image.WWidth && ih <= image.WHeight) return {image.WImageWidth, image.WImageHeight};
+  if (iw <= 0 || ih <= 0) return box;  // no picture size to keep the aspect of
+  // Picture ratio iw / ih against the box ratio w / h, compared without dividing.
+  const std::int64_t w = image.WWidth;
+  const std::int64_t h = image.WHeight;
+  if (iw * h >= w * ih) return {image.WWidth, static_cast<int>(ih * w / iw)};
+  return {static_cast<int>(iw * h / ih), image.WHeight};
+}
+
+void EmitImage(TWObject& component, TBuildState& build) {
+  auto* image = dynamic_cast<TWImage*>(&component);
+  if (!image) return;
+  const std::string fileName = StoredFileName(image->WFileName);
+
+  const std::string imagesFolder = build.WebsitePath("images");
+  if (!FolderExists(imagesFolder)) CreateFolders(imagesFolder);
+  // The name becomes part of a path: only a plain file name is copied. A failed copy is not
+  // reported; the page refers to the file all the same.
+  if (!fileName.empty() && fileName != "." && fileName != "..")
+    CopyFileAtomic(ToNativePath(image->WFileName, build.ProjectDir()), build.WebsitePath("images\\" + fileName));
+
+  build.HtmlLines.insert(build.HtmlLines.end(),
+                         {"<div id=\"" + image->WName + "\">", "<img src=\"images/" + fileName + "\">", "</div>"});
+
+  TLines& css = build.ComponentCssLines;
+  AppendMainRule(css, *image, TRuleLine::Selector, TRuleLine::Height);
+  css.insert(css.end(), {"border:1px solid #000;", "}", "", "#" + image->WName + " img {"});
+  const TShownSize size = ImageShownSize(*image);
+  if (image->WStretch || image->WAutoSize || image->WProportional) {
+    css.push_back("width:" + std::to_string(size.Width) + "px;");
+    css.push_back("height:" + std::to_string(size.Height) + "px;");
+  } else {
+    css.push_back("clip:rect(0px," + std::to_string(size.Width) + "px," + std::to_string(size.Height) + "px, 0px);");
+    css.push_back("position:absolute;");
+  }
+  css.insert(css.end(), {"}", ""});
+}
+
+}  // namespace zindora

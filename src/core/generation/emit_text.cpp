@@ -1,0 +1,139 @@
+#include "core/generation/emit_text.h"
+
+#include "core/base/color.h"
+#include "core/base/css_number.h"
+#include "core/base/size_unit.h"
+#include "core/base/text_file.h"
+#include "core/components/label.h"
+#include "core/components/text.h"
+#include "core/components/text2.h"
+#include "core/generation/rtf_to_html.h"
+#include "core/generation/site_files.h"
+#include "core/generation/style_rules.h"
+#include "core/model/html_window.h"
+#include "core/richtext/rich_text_html.h"
+#include "core/richtext/rte_format.h"
+
+namespace zindora {
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  std::string result;
+  result.reserve(text.size());
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t found = text.find(from, pos);
+    if (found == std::string::npos) break;
+    result.append(text, pos, found - pos);
+    result += to;
+    pos = found + from.size();
+  }
+  result.append(text, pos, std::string::npos);
+  text = std::move(result);
+}
+
+// The rich text of an area as its document: empty for an area never edited or a side file that
+// is no document (the page still gets the area's div).
+TRichTextDocument AreaDocument(const TWText2& area) {
+  if (auto document = ReadRteDocument(area.RTFText)) return std::move(*document);
+  return {};
+}
+
+std::string BodyStyle(const TWText2& area) {
+  std::string style = "font-family:" + CssFontFamily(area.WFontList) + "; font-size:" +
+                      CssNumber(area.WFontSize) + SizeUnitCssText(area.WFontUnit);
+  if (area.WUnderline && area.WStrikeThrough)
+    style += "; text-decoration:underline line-through";
+  else if (area.WUnderline)
+    style += "; text-decoration:underline";
+  else if (area.WStrikeThrough)
+    style += "; text-decoration:line-through";
+  return style;
+}
+
+}  // namespace
+
+void EmitLabel(TWObject& component, TBuildState& build) {
+  auto* label = dynamic_cast<TWLabel*>(&component);
+  if (!label) return;
+  const bool link = !label->WLinkURL.empty();
+  build.HtmlLines.push_back("<div id=\"" + label->WName + "\">");
+  std::string line = "<span>";
+  if (link) line += "<a href=\"" + label->WLinkURL + "\">";
+  line += DisplayText(label->WText, label->WMaskHTML);
+  if (link) line += "</a>";
+  line += "</span>";
+  build.HtmlLines.push_back(std::move(line));
+  build.HtmlLines.push_back("</div>");
+
+  TLines& css = build.ComponentCssLines;
+  AppendMainRule(css, *label, TRuleLine::Selector, TRuleLine::TextAlign);
+  css.push_back("display: table;");
+  AppendMainRule(css, *label, TRuleLine::WordWrap, TRuleLine::Empty, label->WWordWrap);
+  css.insert(css.end(), {"#" + label->WName + " span {", "display: table-cell;",
+                         std::string("vertical-align: ") + VerticalAlignWord(label->WVAlign) + ";", "}", ""});
+  if (link && !label->WUnderline) css.insert(css.end(), {"#" + label->WName + " span a{", "text-decoration:none;", "}", ""});
+}
+
+void EmitText(TWObject& component, TBuildState& build) {
+  auto* area = dynamic_cast<TWText*>(&component);
+  if (!area) return;
+  std::string_view rtf = area->RTFText;
+  // A control that saves its text as a C string leaves the terminating NUL behind.
+  if (!rtf.empty() && rtf.back() == '\0') rtf.remove_suffix(1);
+  build.HtmlLines.push_back(RtfToHtml(rtf, area->WName));
+  AppendMainRule(build.ComponentCssLines, *area, TRuleLine::Selector, TRuleLine::Height);
+  AppendMainRule(build.ComponentCssLines, *area, TRuleLine::Close, TRuleLine::Empty);
+}
+
+std::string Text2HtmlForPage(std::string html, const std::string& pageName, const std::string& componentName) {
+  ReplaceAll(html, "<IMG src=\"image", "<IMG src=\"images/textbox/" + pageName + "_" + componentName + "/image");
+  ReplaceAll(html, "<HTML>", "");
+  ReplaceAll(html, "</HTML>", "");
+  ReplaceAll(html, "<BODY", "<div id=\"" + componentName + "\"");
+  ReplaceAll(html, "</BODY>", "</div>");
+  // A run of n blanks becomes n - 1 "&nbsp;" and one blank.
+  std::size_t pos = 0;
+  while ((pos = html.find("  ", pos)) != std::string::npos) {
+    html.replace(pos, 1, "&nbsp;");
+    pos += 6;
+  }
+  ReplaceAll(html, "font-style:italic", "font-style:normal");
+  ReplaceAll(html, "font-weight:bold", "font-weight:normal");
+  return html;
+}
+
+void EmitText2(TWObject& component, TBuildState& build) {
+  auto* area = dynamic_cast<TWText2*>(&component);
+  if (!area) return;
+  const std::string pageName = area->WPage ? area->WPage->WName : std::string();
+  const TRichTextDocument document = AreaDocument(*area);
+
+  TRichTextHtmlOptions options;
+  options.BodyStyle = BodyStyle(*area);
+  // The picture folder is made only when the text holds pictures.
+  if (ExportRichTextHtml(document, options).find("<IMG src=\"image") != std::string::npos) {
+    options.PictureFolder = build.WebsitePath("images\\textbox\\" + pageName + "_" + area->WName);
+    if (!CreateFolders(options.PictureFolder)) options.PictureFolder.clear();
+  }
+  build.HtmlLines.push_back(Text2HtmlForPage(ExportRichTextHtml(document, options), pageName, area->WName));
+
+  TLines& css = build.ComponentCssLines;
+  const std::string& n = area->WName;
+  AppendMainRule(css, *area, TRuleLine::Selector, TRuleLine::Height);
+  css.push_back("color:#" + ColorToHTML(area->WTextColor) + ";");
+  css.push_back("background-color:#" + ColorToHTML(area->WBackgroundColor) + ";");
+  css.insert(css.end(), {"}", "", "#" + n + " a {",
+                         area->WLinkUnderline ? "text-decoration:underline;" : "text-decoration:none;", "}"});
+  for (const auto& [pseudo, color] : {std::pair<const char*, TColor>{" a:link {", area->WLinkColor},
+                                      {" a:visited {", area->WVLinkColor},
+                                      {" a:hover {", area->WHLinkColor},
+                                      {" a:focus {", area->WFLinkColor},
+                                      {" a:active {", area->WALinkColor}})
+    css.insert(css.end(), {"#" + n + pseudo, "color:#" + ColorToHTML(color) + ";", "}"});
+  css.emplace_back();
+}
+
+}  // namespace zindora

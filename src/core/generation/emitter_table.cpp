@@ -1,0 +1,79 @@
+// The one table from component kind to emitter. A kind's emitter is registered here with one
+// line; kinds without an entry emit nothing (the dispatch still adds their empty line).
+#include <array>
+
+#include "core/generation/emit_dispatch.h"
+#include "core/generation/emit_forms.h"
+#include "core/generation/emit_image.h"
+#include "core/generation/emit_table.h"
+#include "core/generation/emit_text.h"
+
+namespace zindora {
+
+namespace {
+
+struct TEmitterEntry {
+  TWebObjectType Kind;
+  TEmitter Emitter;
+};
+
+// Kinds that emit nothing are listed as well, with no emitter, so that every kind is accounted
+// for here.
+constexpr TEmitterEntry Registrations[] = {
+    {wotPage, nullptr},
+    {wotTemplate, nullptr},
+    {wotImage, EmitImage},
+    {wotText, EmitText},
+    {wotText2, EmitText2},
+    {wotLabel, EmitLabel},
+    {wotTable, EmitTable},
+    {wotBarChart, nullptr},  // EmitBarChart
+    {wotLineChart, nullptr},
+    {wotPieChart, nullptr},
+    {wotForm, EmitForm},
+    {wotEdit, EmitEdit},
+    {wotMemo, EmitMemo},
+    {wotCheckBox, EmitCheckBox},
+    {wotRadioButton, EmitRadioButton},
+    {wotRadioGroup, EmitRadioGroup},
+    {wotComboBox, nullptr},
+    {wotListBox, EmitListBox},
+    {wotButton, EmitButton},
+    {wotMenuStructure, nullptr},
+    {wotVerticalMenu, nullptr},    // EmitVerticalMenu
+    {wotHorizontalMenu, nullptr},  // EmitHorizontalMenu
+    {wotBreadcrumbMenu, nullptr},  // EmitBreadcrumbMenu
+    {wotDatabase, nullptr},
+    {wotDataSource, nullptr},     // EmitDataSource
+    {wotDataLabel, nullptr},      // EmitDataLabel
+    {wotDataMemo, nullptr},       // EmitDataMemo
+    {wotDataTableView, nullptr},  // EmitDataTable
+    {wotDataListBox, nullptr},    // EmitDataListBox
+    {wotDataRadioGroup, nullptr}, // EmitDataRadioGroup
+    {wotDataBarChart, nullptr},   // EmitDataBarChart
+    {wotDataMenuStructure, nullptr},
+    {wotDataMenuItem, nullptr},   // EmitDataMenuItem
+    {wotListBoxItem, nullptr},
+};
+
+constexpr std::array<TEmitter, WebObjectTypeCount> BuildTable() {
+  std::array<TEmitter, WebObjectTypeCount> table{};
+  for (const TEmitterEntry& entry : Registrations) table[entry.Kind] = entry.Emitter;
+  return table;
+}
+
+constexpr std::array<TEmitter, WebObjectTypeCount> EmitterTable = BuildTable();
+
+// The data-menu pass run for every open page bound to a data menu entry before any page is
+// written; none while no pass is registered.
+constexpr TDataMenuPass DataMenuPass = nullptr;  // BuildMenuData
+
+}  // namespace
+
+TDataMenuPass DataMenuPassFunction() { return DataMenuPass; }
+
+TEmitter EmitterFor(TWebObjectType kind) {
+  return kind >= 0 && kind < WebObjectTypeCount ? EmitterTable[kind] : nullptr;
+}
+
+}  // namespace zindora

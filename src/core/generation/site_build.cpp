@@ -1,0 +1,317 @@
+#include "core/generation/site_build.h"
+
+#include <cctype>
+
+#include "core/base/color.h"
+#include "core/base/stored_path.h"
+#include "core/base/text_file.h"
+#include "core/base/ui_port.h"
+#include "core/generation/emit_dispatch.h"
+#include "core/generation/site_files.h"
+#include "core/model/head_texts.h"
+#include "core/model/html_window.h"
+#include "core/model/project_info.h"
+
+namespace zindora {
+
+namespace {
+
+void ShowError(TPrjInfo& project, const std::string& text) {
+  if (project.UiPort) project.UiPort->ShowMessage(text, TMsgIcon::Error, "");
+}
+
+std::string JoinKeywords(const std::vector<std::string>& keywords) {
+  std::string result;
+  for (const std::string& keyword : keywords) {
+    if (!result.empty()) result += ", ";
+    result += keyword;
+  }
+  return result;
+}
+
+// Creates a folder of the website when it is missing; shows the error and fails otherwise.
+bool EnsureWebsiteFolder(TBuildState& build, const std::string& relative) {
+  if (FolderExists(build.WebsitePath(relative)) || CreateFolders(build.WebsitePath(relative))) return true;
+  std::string shown = "\\website";
+  if (relative != ".") shown += "\\" + relative;
+  ShowError(build.Project, "Fehler beim Erstellen des Verzeichnisses " + build.ProjectDir() + shown);
+  return false;
+}
+
+bool WriteLines(TBuildState& build, const std::string& path, const TLines& lines) {
+  if (WriteTextFileAtomic(path, lines)) return true;
+  ShowError(build.Project, "Fehler beim Schreiben der Datei " + path);
+  return false;
+}
+
+// The directory that holds a file, in the platform's form.
+std::string ParentFolder(const std::string& path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// Joins the data queries of the page into one chain: the page's load function starts the first
+// query, each answer function starts the next, and the last one calls lastCallback.
+void ChainQueries(TBuildState& build, std::size_t bodyLine) {
+  if (build.CallbackFunctions.empty()) return;
+  if (bodyLine < build.HtmlLines.size()) build.HtmlLines[bodyLine] = "<body onLoad=\"onloadFunction()\">";
+  const std::size_t count = build.CallbackFunctions.size();
+  for (std::size_t j = 0; j < count; ++j) {
+    TLines function = build.CallbackFunctions[j];
+    std::string inserted;
+    if (j + 1 < count)
+      inserted = "  " + (j + 1 < build.QueryCallLines.size() ? build.QueryCallLines[j + 1] : std::string());
+    else if (!build.LastCallbackLines.empty())
+      inserted = "  lastCallback();";
+    if (!inserted.empty()) function.insert(function.empty() ? function.end() : function.end() - 1, inserted);
+    build.ScriptLines.insert(build.ScriptLines.end(), function.begin(), function.end());
+    build.ScriptLines.emplace_back();
+  }
+  if (!build.LastCallbackLines.empty()) {
+    build.ScriptLines.emplace_back("function lastCallback() {");
+    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackLines.begin(), build.LastCallbackLines.end());
+    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackTailLines.begin(),
+                             build.LastCallbackTailLines.end());
+    build.ScriptLines.emplace_back("}");
+  }
+  build.ScriptLines.insert(build.ScriptLines.end(),
+                           {"", "function onloadFunction()\t{", "  publicSQL.tablePath = \"ptf/\";",
+                            "  " + (build.QueryCallLines.empty() ? std::string() : build.QueryCallLines[0]), "}"});
+}
+
+}  // namespace
+
+TLines ParameterScript(const std::string& d) {
+  return {
+      "function editParameters()\t{",
+      "\tvar i;",
+      "\tvar idx;",
+      "\tvar s;",
+      "\tvar paramValues = new Array();",
+      "\tvar paramTypeValues = new Array();",
+      "\tvar query;",
+      "\tvar params;",
+      "\tvar pair;",
+      "\tvar dmi;",
+      "\tvar fieldName, fieldName2;",
+      "\tvar dmiNames = new Array();",
+      "",
+      "",
+      "\tquery = window.location.search.substring(1);",
+      " \tparams = query.split(\"&\");",
+      "\ti = params.length-1;",
+      "  while (i >= 0) {",
+      "\t\tpair = params[i].split(\"=\");",
+      "\t\tif ((pair.length != 2) || (pair[0] != \"field\" + i.toString())) return;",
+      "\t\tparamValues.push(decodeURIComponent(pair[1]));",
+      "\t\ti--;",
+      "\t}",
+      "",
+      "\tdmiNames.push(\"" + d + "\");",
+      "\tif (paramValues.length > 0)\t{",
+      "\t\tdataViewList[\"" + d + "\"][\"FieldValue\"] = paramValues[0];",
+      "\t\ti = 1;",
+      "\t\tfor (fieldName in dataViewList[\"" + d + "\"][\"Filter\"])    {",
+      "\t\t\tif (i >= paramValues.length) return;",
+      "\t\t\tdmiNames.push(fieldName);",
+      "\t\t\ti++;",
+      "\t\t}",
+      "\t}",
+      "\tif (paramValues.length != dmiNames.length) return;",
+      "",
+      "\tfor (i=0; i<dmiNames.length; i++)\t{",
+      "\t\tdmi = dataViewList[dmiNames[i]];",
+      "\t\tif (paramValues[i].length > parseInt(dmi[\"MaxLength\"])) return;",
+      "\t\tj = 0;",
+      "\t\tif (dmi[\"ForbiddenChars\"] != \"\")  {",
+      "\t\t\twhile (j < dmi[\"ForbiddenChars\"].length)\t{",
+      "\t\t\t\tif (paramValues[i].indexOf(dmi[\"ForbiddenChars\"][j]) != -1) return;",
+      "\t\t\t\tj++;",
+      "\t\t\t}",
+      "\t\t} else if (dmi[\"AllowedChars\"] != \"\")\t{",
+      "\t\t\twhile (j < paramValues[i].length)\t{",
+      "\t\t\t\tif (dmi[\"AllowedChars\"].indexOf(paramValues[i][j]) <= -1) return;",
+      "\t\t\t\tj++;",
+      "\t\t\t}",
+      "\t\t}",
+      "\t}",
+      "",
+      "\tfor (i=0; i<paramValues.length; i++)\t{",
+      "\t\tswitch (dataViewList[dmiNames[i]][\"DataType\"])\t{",
+      "\t\t  case \"WideString\":",
+      "\t\t  \tparamTypeValues[i] = paramValues[i];",
+      "\t    \tbreak;",
+      "\t    case \"Float\":",
+      "\t\t\t\tparamValues[i] = paramValues[i].replace(\",\",\".\");",
+      "\t\t\t\tif (Number(paramValues[i]) == NaN) return false;",
+      "\t\t\t\tparamTypeValues[i] = parseFloat(paramValues[i]);",
+      "\t  \t\tbreak;",
+      "\t  \tcase \"Boolean\":",
+      "\t\t\t\tif (paramValues[i] == dataViewList[dmiNames[i]][\"TrueText\"]) {",
+      "\t\t\t\t\tparamTypeValues[i] = true;",
+      "\t\t\t\t} else if (paramValues[i] == dataViewList[dmiNames[i]][\"FalseText\"])\t{",
+      "\t\t\t\t\tparamTypeValues[i] = false;",
+      "\t\t\t\t} else {",
+      "\t\t\t\t\treturn;",
+      "\t\t\t\t}",
+      "\t  \t\tbreak;",
+      "\t    default:",
+      "\t\t\t\treturn;",
+      "\t\t\t\tbreak;",
+      "\t\t}",
+      "\t}",
+      "",
+      "\tfor (i=0; i<dmiNames.length; i++)\t{",
+      "\t\tdmi = dataViewList[dmiNames[i]];",
+      "\t\tdmi[\"FieldValue\"] = paramValues[i];",
+      "\t\t// alert(\"dmi[FieldValue] = \" + dmi[\"FieldValue\"]);",
+      "\t\tfor (fieldName in dmi[\"Filter\"])    {",
+      "\t\t\tidx = dmiNames.indexOf(fieldName);",
+      "\t\t\tif (idx == -1) return;",
+      "\t\t\tdmi[\"Filter\"][fieldName][\"Value\"] = paramValues[idx];",
+      "\t\t}",
+      "\t}",
+      "",
+      "\tfor (fieldName in dataViewList)    {",
+      "\t\tfor (fieldName2 in dataViewList[fieldName][\"Filter\"])\t{",
+      "\t\t\ti = 0;",
+      "\t\t\twhile (i < dmiNames.length)  {",
+      "\t\t\t\tif (fieldName2 == dmiNames[i])\t{",
+      "\t\t\t\t\tdataViewList[fieldName][\"Filter\"][fieldName2][\"Value\"] = paramValues[i];",
+      "\t\t\t\t}",
+      "\t\t\t\ti++;",
+      "\t\t\t}",
+      "\t\t}",
+      "\t}",
+      "",
+      "\tdataViewChange(ActiveDataMenuItem);",
+      "",
+      "}"
+  };
+}
+
+void WritePageDocument(TWHTMLWindow& page, TBuildState& build) {
+  build.StartPage(page);
+  build.ScriptHeadLines.emplace_back();
+  const std::string& n = page.WName;
+  TLines& html = build.HtmlLines;
+  html.insert(html.end(), {"<!DOCTYPE html>", "<html>", "", "<head>", "<meta charset=\"UTF-8\" />",
+                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"css/" + n + ".css\">",
+                           "<script src=\"javascript/" + n + ".js\" type=\"text/javascript\"></script>",
+                           "<title>" + EffectiveTitle(page) + "</title>",
+                           "<meta name=\"Description\" content=\"" + EffectiveDescription(page) + "\">",
+                           "<meta name=\"author\" content=\"" + EffectiveAuthor(page) + "\">",
+                           "<meta name=\"keywords\" content=\"" + JoinKeywords(EffectiveKeywords(page)) + "\">",
+                           "<meta http-equiv=\"expires\" content=\"" + std::to_string(page.WExpireSeconds) + "\">"});
+  if (!(page.WRobotsFollow && page.WRobotsIndex)) {
+    const char* content = page.WRobotsFollow ? "noindex\">" : page.WRobotsIndex ? "nofollow\">" : "nofollow, noindex\">";
+    html.push_back(std::string("<meta name=\"robots\" content=\"") + content);
+  }
+  html.insert(html.end(), {"</head>", ""});
+  const std::size_t bodyLine = html.size();
+  html.insert(html.end(), {"<body>", ""});
+
+  const std::string dataMenuItem = page.WDataMenuItem ? page.WDataMenuItem->WName : std::string();
+  build.ScriptHeadLines.insert(build.ScriptHeadLines.begin(), "var ActiveDataMenuItem = \"" + dataMenuItem + "\";");
+
+  EmitComponents(page, build);
+
+  html.insert(html.end(), {"", "</body>", "</html>"});
+  build.PageCssLines.insert(build.PageCssLines.end(),
+                            {"body {", "color:#" + ColorToHTML(page.WTextColor) + ";",
+                             "background-color:#" + ColorToHTML(page.WBGColor) + ";", "}", "", ""});
+  if (page.WDataMenuItem) {
+    const TLines script = ParameterScript(dataMenuItem);
+    build.ScriptLines.insert(build.ScriptLines.end(), script.begin(), script.end());
+  }
+  ChainQueries(build, bodyLine);
+}
+
+bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
+  const std::string& n = page.WName;
+  // The name becomes part of the file names; a page of another name is never written.
+  if (!TWObject::IsValidWName(n)) return true;
+
+  if (!EnsureWebsiteFolder(build, ".")) return false;
+  if (!WriteLines(build, build.WebsitePath(n + ".htm"), build.HtmlLines)) return false;
+
+  if (!EnsureWebsiteFolder(build, "css")) return false;
+  TLines css = build.PageCssLines;
+  css.insert(css.end(), build.ComponentCssLines.begin(), build.ComponentCssLines.end());
+  if (!WriteLines(build, build.WebsitePath("css\\" + n + ".css"), css)) return false;
+
+  if (!EnsureWebsiteFolder(build, "javascript")) return false;
+  TLines script = build.ScriptHeadLines;
+  script.emplace_back();
+  script.insert(script.end(), build.ScriptLines.begin(), build.ScriptLines.end());
+  if (!WriteLines(build, build.WebsitePath("javascript\\" + n + ".js"), script)) return false;
+
+  for (const TCopyEntry& entry : build.CopyList) {
+    const std::string source = ToNativePath(entry.Source, "");
+    const std::string destination = ToNativePath(entry.Destination, "");
+    const std::string folder = ParentFolder(destination);
+    if (!folder.empty() && !FolderExists(folder)) CreateFolders(folder);
+    CopyFileAtomic(source, destination);  // a failed copy is skipped
+  }
+  return true;
+}
+
+bool GenerateWebsite(TPrjInfo& project) {
+  TBuildState build(project);
+  if (project.FileDir.empty() || project.FileName.empty()) {
+    if (project.UiPort) project.UiPort->ShowMessage("Bitte das Projekt vorher speichern!", TMsgIcon::Warning, "");
+    return false;
+  }
+  // The pages are taken as they stand now; an emitter never opens or closes a page.
+  std::vector<TWHTMLWindow*> pages;
+  for (const auto& page : project.PageList) pages.push_back(page.get());
+
+  if (const TDataMenuPass pass = DataMenuPassFunction())
+    for (TWHTMLWindow* page : pages)
+      if (page->WDataMenuItem) pass(*page, build);
+
+  for (TWHTMLWindow* page : pages) {
+    WritePageDocument(*page, build);
+    const std::size_t at = std::min(HeadIncludePosition, build.HtmlLines.size());
+    build.HtmlLines.insert(build.HtmlLines.begin() + static_cast<std::ptrdiff_t>(at), build.HeadIncludeLines.begin(),
+                           build.HeadIncludeLines.end());
+    if (!WritePageFiles(*page, build)) return false;
+  }
+  return true;
+}
+
+std::string PreviewPageName(const TPrjInfo& project) {
+  if (project.ActPageObject && project.ActPageObject->WOType == wotPage) return project.ActPageObject->WName;
+  for (const char* wanted : {"index", "home", "Startseite"})
+    for (const auto& record : project.PageInfoList)
+      if (EqualsIgnoringCase(record->Name, wanted)) return record->Name;
+  if (project.PageInfoList.Count() > 0) return project.PageInfoList[0].Name;
+  return {};
+}
+
+std::string PreviewAddress(const TPrjInfo& project, const std::string& pageName) {
+  const std::string& dir = project.FileDir;
+  // A directory from the root already begins with the separator of the address's path.
+  std::string address = (!dir.empty() && dir.front() == '/' ? "file://" : "file:///") + dir + "/website/" + pageName + ".htm";
+  for (char& c : address)
+    if (c == '\\') c = '/';
+  return address;
+}
+
+bool PreviewInBrowser(TPrjInfo& project) {
+  const std::string pageName = PreviewPageName(project);
+  if (pageName.empty()) return false;
+  if (!project.UiPort) return false;
+  if (project.UiPort->OpenAddress(PreviewAddress(project, pageName)).empty()) return true;
+  project.UiPort->ShowMessage("ShellExecute-Fehler", TMsgIcon::Error, "");
+  return false;
+}
+
+}  // namespace zindora

@@ -1,0 +1,45 @@
+#include "core/generation/site_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/base/text_file.h"
+
+namespace zindora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path PathOf(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
+
+}  // namespace
+
+bool FolderExists(const std::string& folder) {
+  std::error_code ec;
+  return !folder.empty() && fs::is_directory(PathOf(folder), ec);
+}
+
+bool CreateFolders(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code ec;
+  const fs::path path = PathOf(folder);
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec);
+}
+
+bool CopyFileAtomic(const std::string& source, const std::string& destination) {
+  std::error_code ec;
+  const fs::path from = PathOf(source);
+  if (source.empty() || !fs::is_regular_file(from, ec)) return false;
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  // Copying a file onto itself leaves it as it is.
+  if (fs::equivalent(from, PathOf(destination), ec)) return true;
+  return WriteFileAtomic(destination, bytes);
+}
+
+}  // namespace zindora

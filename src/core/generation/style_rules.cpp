@@ -1,0 +1,171 @@
+#include "core/generation/style_rules.h"
+
+#include "core/base/color.h"
+#include "core/base/css_number.h"
+#include "core/base/html_mask.h"
+#include "core/base/size_unit.h"
+#include "core/components/rect_text_object.h"
+
+namespace zindora {
+
+namespace {
+
+std::string Px(int value) { return CssNumber(value) + "px;"; }
+
+std::string DecorationLine(bool underline, bool strikeThrough) {
+  if (underline && strikeThrough) return "text-decoration:underline line-through;";
+  if (underline) return "text-decoration:underline;";
+  if (strikeThrough) return "text-decoration:line-through;";
+  return "text-decoration:none;";
+}
+
+}  // namespace
+
+std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line, bool wordWrap) {
+  const auto* rect = dynamic_cast<const TWRectObject*>(&c);
+  const auto* text = dynamic_cast<const TWPlaceableRectTextObject*>(&c);
+  switch (line) {
+    case TRuleLine::Selector: return "#" + c.WName + " {";
+    case TRuleLine::Position: return "position:absolute;";
+    case TRuleLine::Top: return "top:" + Px(c.WTop);
+    case TRuleLine::Left: return "left:" + Px(c.WLeft);
+    case TRuleLine::Width:
+      if (!rect) return std::nullopt;
+      return "width:" + Px(rect->WWidth);
+    case TRuleLine::Height:
+      if (!rect) return std::nullopt;
+      return "height:" + Px(rect->WHeight);
+    case TRuleLine::BackgroundColor: return "background-color:#" + ColorToHTML(c.WBackgroundColor) + ";";
+    case TRuleLine::WordWrap: return wordWrap ? "white-space:normal;" : "white-space:nowrap;";
+    case TRuleLine::Close: return "}";
+    case TRuleLine::Empty: return "";
+    default: break;
+  }
+  if (!text) return std::nullopt;
+  switch (line) {
+    case TRuleLine::FontFamily: return "font-family:" + CssFontFamily(text->WFontList) + ";";
+    case TRuleLine::FontSize:
+      return "font-size:" + CssNumber(text->WFontSize) + SizeUnitCssText(text->WFontUnit) + ";";
+    case TRuleLine::TextAlign: return std::string("text-align:") + TextAlignWord(text->WHAlign) + ";";
+    case TRuleLine::Color: return "color:#" + ColorToHTML(text->WTextColor) + ";";
+    case TRuleLine::FontWeight: return text->WBold ? "font-weight:bold;" : "font-weight:normal;";
+    case TRuleLine::FontStyle: return text->WCursive ? "font-style:italic;" : "font-style:normal;";
+    case TRuleLine::TextDecoration: return DecorationLine(text->WUnderline, text->WStrikeThrough);
+    default: return std::nullopt;
+  }
+}
+
+void AppendMainRule(TLines& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap) {
+  for (int line = static_cast<int>(from); line <= static_cast<int>(to); ++line)
+    if (auto text = MainRuleLine(c, static_cast<TRuleLine>(line), wordWrap)) css.push_back(std::move(*text));
+}
+
+const char* TextAlignWord(TAlignment align) {
+  switch (align) {
+    case TAlignment::taRightJustify: return "right";
+    case TAlignment::taCenter: return "center";
+    default: return "left";
+  }
+}
+
+const char* VerticalAlignWord(TTextLayout layout) {
+  switch (layout) {
+    case TTextLayout::tlCenter: return "middle";
+    case TTextLayout::tlBottom: return "bottom";
+    default: return "top";
+  }
+}
+
+std::string CssFontFamily(const std::vector<std::string>& fontList) {
+  std::string result;
+  for (const std::string& font : fontList) {
+    if (!result.empty()) result += ", ";
+    if (font.find(' ') != std::string::npos)
+      result += "'" + font + "'";
+    else
+      result += font;
+  }
+  return result;
+}
+
+std::string GetWebFontShortNotation(const TWPlaceableRectTextObject& c) {
+  std::string result;
+  if (c.WCursive) result += "italic ";
+  if (c.WBold) result += "bold ";
+  result += CssNumber(c.WFontSize) + SizeUnitCssText(c.WFontUnit) + " " + CssFontFamily(c.WFontList);
+  return result;
+}
+
+std::string ReplaceBlankPairs(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
+      result += " &nbsp;";
+      ++i;
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+std::string LineBreaksToHtml(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      result += "<br>";
+    } else if (text[i] == '\n') {
+      result += "<br>";
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+std::string DisplayText(std::string_view text, bool mask) {
+  const std::string masked = mask ? MaskHTMLText(text) : std::string(text);
+  return LineBreaksToHtml(ReplaceBlankPairs(masked));
+}
+
+std::string ScriptStringText(std::string_view text, char quote) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      result += "\\\\";
+    } else if (c == quote) {
+      result += '\\';
+      result += c;
+    } else if (c == '\r') {
+      result += "\\r";
+    } else if (c == '\n') {
+      result += "\\n";
+    } else if (c == '<' && i + 1 < text.size() && text[i + 1] == '/') {
+      result += "<\\/";
+      ++i;
+    } else if (c == '\xE2' && i + 2 < text.size() && text[i + 1] == '\x80' &&
+               (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+      // U+2028 and U+2029 end a line inside a script.
+      result += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+      i += 2;
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+void EmitHTMLToTextScript(TBuildState& build) {
+  if (build.Flags.HTMLToTextWritten) return;
+  build.Flags.HTMLToTextWritten = true;
+  build.ScriptLines.insert(build.ScriptLines.end(), {"function HTMLToText(h) {",
+                                                    "  var d = document.createElement(\"div\");",
+                                                    "  d.innerHTML = h;", "  return d.innerText;", "}", ""});
+}
+
+}  // namespace zindora

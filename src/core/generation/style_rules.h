@@ -1,0 +1,79 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/components/text_alignment.h"
+#include "core/generation/build_state.h"
+
+namespace zindora {
+
+class TWPlaceableRectTextObject;
+class TWPosPageObject;
+
+// The rules that every emitter applies in the same way: the positioned box, colour and number
+// texts, font family and size, text decoration, word wrap and the display text.
+
+// The lines of a component's main CSS rule, numbered in the order they appear. Each kind takes
+// its own selection of them, always in this order.
+enum class TRuleLine {
+  Selector = 1,     // "#" + WName + " {"
+  Position,         // "position:absolute;"
+  Top,              // "top:" + WTop + "px;"
+  Left,             // "left:" + WLeft + "px;"
+  Width,            // "width:" + WWidth + "px;"
+  Height,           // "height:" + WHeight + "px;"
+  FontFamily,       // "font-family:" + the font family list + ";"
+  FontSize,         // "font-size:" + WFontSize + unit + ";"
+  BackgroundColor,  // "background-color:#" + WBackgroundColor + ";"
+  TextAlign,        // "text-align:" + WHAlign + ";"
+  WordWrap,         // "white-space:normal;" or "white-space:nowrap;"
+  Color,            // "color:#" + WTextColor + ";"
+  FontWeight,       // "font-weight:bold;" or "font-weight:normal;"
+  FontStyle,        // "font-style:italic;" or "font-style:normal;"
+  TextDecoration,   // underline, line-through, both or none
+  Close,            // "}"
+  Empty,            // ""
+};
+
+// One line of the main rule of `c`; nothing when `c` lacks the fields the line needs (a box
+// line of an object without size, a text line of an object without text). `wordWrap` is the
+// kind's own word-wrap flag, used by the word-wrap line only.
+std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line, bool wordWrap = false);
+
+// Appends the lines `from` to `to` (both included) of the main rule of `c`.
+void AppendMainRule(TLines& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap = false);
+
+// "left", "right", "center" by the alignment ("left" for a value outside the enumeration).
+const char* TextAlignWord(TAlignment align);
+// "top", "middle", "bottom" by the layout ("top" for a value outside the enumeration).
+const char* VerticalAlignWord(TTextLayout layout);
+
+// The entries of the font list joined by ", ", an entry with a blank in apostrophes:
+// ("Arial", "Times New Roman", "sans-serif") gives "Arial, 'Times New Roman', sans-serif".
+std::string CssFontFamily(const std::vector<std::string>& fontList);
+
+// The font shorthand of canvas scripts: "italic " when cursive, "bold " when bold, the font
+// size with its unit, a blank and the font family list: "bold 12px Arial".
+std::string GetWebFontShortNotation(const TWPlaceableRectTextObject& c);
+
+// Every pair of blanks, left to right and without overlap, becomes " &nbsp;": three blanks
+// give " &nbsp; ", four " &nbsp; &nbsp;".
+std::string ReplaceBlankPairs(std::string_view text);
+// Every line break (CR LF, or a lone CR or LF) becomes "<br>".
+std::string LineBreaksToHtml(std::string_view text);
+// The display text of a text-bearing component: masked when `mask`, then blank pairs and line
+// breaks converted.
+std::string DisplayText(std::string_view text, bool mask);
+
+// The text as it may stand inside a script string literal delimited by `quote` (" or '):
+// backslash, the quote, line breaks and the line and paragraph separators are escaped, and "</"
+// becomes "<\/" so that the text cannot end an inline script. Plain texts come out unchanged.
+std::string ScriptStringText(std::string_view text, char quote = '"');
+
+// Appends to ScriptLines the browser function HTMLToText, which turns an HTML fragment into
+// plain text; once per page (it sets the page flag and does nothing while the flag is set).
+void EmitHTMLToTextScript(TBuildState& build);
+
+}  // namespace zindora
