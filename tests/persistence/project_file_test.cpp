@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "core/base/clock.h"
 #include "core/base/time_stamp.h"
@@ -354,6 +355,69 @@ TEST_F(ProjectFile, BadFilesAreReportedAndChangeNothing) {
   EXPECT_EQ(Ui.Messages, std::vector<std::string>{"Fehler beim Laden der Datei " + Dir.File("fehlt.tpr") + "!"});
   // The good file was never touched.
   EXPECT_EQ(ProjectBytes(), good);
+}
+
+// Every cut of a good file, and many damaged copies of it: a file either reads or is reported
+// and changes nothing.
+TEST_F(ProjectFile, TruncatedAndDamagedFilesNeverHalfLoad) {
+  AddExampleRecords();
+  Project.PageInfoList.Add("Kontakt", "seiten\\Kontakt.tpg").LastSave = 1;
+  Project.FileFormat = jffJavascript;
+  ASSERT_TRUE(File.Save());
+  const std::string good = ProjectBytes();
+  const auto check = [&](const std::string& bytes, bool mustFail) {
+    Dir.Put("bad.tpr", bytes);
+    TPrjInfo project(ProgInfo);
+    project.UiPort = &Ui;
+    project.Clock = &Clock;
+    project.LastPageID = 99;
+    project.FileName = "alt.tpr";
+    Ui.Messages.clear();
+    TProjectFile file(project, ProgInfo);
+    const bool loaded = file.Load(Dir.File("bad.tpr"));
+    if (mustFail) {
+      EXPECT_FALSE(loaded);
+    }
+    if (!loaded) {
+      EXPECT_EQ(Ui.Messages.size(), 1u);
+      EXPECT_EQ(project.LastPageID, 99);
+      EXPECT_EQ(project.FileName, "alt.tpr");
+      EXPECT_EQ(project.PageInfoList.Count() + project.TemplateInfoList.Count(), 0);
+    } else {
+      EXPECT_TRUE(Ui.Messages.empty());
+      EXPECT_EQ(project.FileName, "bad.tpr");
+    }
+    return loaded;
+  };
+  // The document ends with the closing brace of its last line.
+  const size_t complete = good.rfind('}') + 1;
+  for (size_t size = 0; size < complete; ++size) {
+    SCOPED_TRACE(size);
+    check(good.substr(0, size), true);
+  }
+  EXPECT_TRUE(check(good.substr(0, complete), false));
+
+  std::mt19937 random(20240501);
+  static constexpr char kReplacements[] = "{}[]\",:\\`$0123456789-eE.tfn \x00\xFF";
+  const std::string replacements(kReplacements, sizeof kReplacements - 1);
+  int loaded = 0;
+  for (int round = 0; round < 500; ++round) {
+    std::string bytes = good;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < changes; ++i) {
+      const size_t at = random() % bytes.size();
+      switch (random() % 3) {
+        case 0: bytes[at] = replacements[random() % replacements.size()]; break;
+        case 1: bytes.erase(at, 1 + random() % 8); break;
+        default: bytes.insert(at, 1, replacements[random() % replacements.size()]); break;
+      }
+    }
+    SCOPED_TRACE(bytes);
+    loaded += check(bytes, false);
+  }
+  // Some damage leaves a readable document (a changed digit, a blank): both ways are exercised.
+  EXPECT_GT(loaded, 0);
+  EXPECT_LT(loaded, 500);
 }
 
 TEST_F(ProjectFile, CyclesOfTemplateNamesLoadAndChainsEnd) {
