@@ -11,6 +11,7 @@
 #include "core/base/size_unit.h"
 #include "core/components/menu.h"
 #include "core/components/menu_structure.h"
+#include "core/components/menu_tree.h"
 #include "core/generation/style_rules.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
@@ -19,8 +20,8 @@ namespace zindora {
 
 namespace {
 
-// Outlines nest no deeper than this; a deeper level read from a damaged file is taken as this
-// one, so that the nested lists stay within bounds.
+// Outlines nest no deeper than this; deeper entries (only a damaged file holds them) are taken
+// as siblings on this level, so that the nested lists stay within bounds.
 constexpr int kMaxMenuLevel = 100;
 
 std::string PageNameOf(const TMenuEntry& entry) { return entry.PageInfo ? entry.PageInfo->Name : std::string(); }
@@ -29,10 +30,12 @@ bool LinksTo(const TMenuEntry& entry, std::string_view page) {
   return entry.PageInfo && entry.PageInfo->Name == page;
 }
 
-// The outline as the lists are written from it: levels below 0 count as 0.
+// The outline as the lists are written from it: each entry on the level the menu-structure
+// dialog would give it, so that levels a damaged file holds never unbalance the lists.
 std::vector<TMenuEntry> Outline(const TWMenuStructure& structure) {
   std::vector<TMenuEntry> entries = structure.WPages;
-  for (TMenuEntry& entry : entries) entry.Level = std::clamp(entry.Level, 0, kMaxMenuLevel);
+  const std::vector<int> levels = OutlineLevels(entries);
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].Level = std::min(levels[i], kMaxMenuLevel);
   return entries;
 }
 

@@ -2,9 +2,11 @@
 // line; kinds without an entry emit nothing (the dispatch still adds their empty line).
 #include <array>
 
+#include "core/generation/emit_bar_chart.h"
 #include "core/generation/emit_dispatch.h"
 #include "core/generation/emit_forms.h"
 #include "core/generation/emit_image.h"
+#include "core/generation/emit_menus.h"
 #include "core/generation/emit_table.h"
 #include "core/generation/emit_text.h"
 
@@ -27,7 +29,7 @@ constexpr TEmitterEntry Registrations[] = {
     {wotText2, EmitText2},
     {wotLabel, EmitLabel},
     {wotTable, EmitTable},
-    {wotBarChart, nullptr},  // EmitBarChart
+    {wotBarChart, EmitBarChart},
     {wotLineChart, nullptr},
     {wotPieChart, nullptr},
     {wotForm, EmitForm},
@@ -40,9 +42,9 @@ constexpr TEmitterEntry Registrations[] = {
     {wotListBox, EmitListBox},
     {wotButton, EmitButton},
     {wotMenuStructure, nullptr},
-    {wotVerticalMenu, nullptr},    // EmitVerticalMenu
-    {wotHorizontalMenu, nullptr},  // EmitHorizontalMenu
-    {wotBreadcrumbMenu, nullptr},  // EmitBreadcrumbMenu
+    {wotVerticalMenu, EmitVerticalMenu},
+    {wotHorizontalMenu, EmitHorizontalMenu},
+    {wotBreadcrumbMenu, EmitBreadcrumbMenu},
     {wotDatabase, nullptr},
     {wotDataSource, nullptr},     // EmitDataSource
     {wotDataLabel, nullptr},      // EmitDataLabel

@@ -1,0 +1,759 @@
+// The bar chart's canvas script. Expected lines are worked out by hand from the layout rules
+// with the fake measurements: a 12px font is 9 points, 12 pixels high, and every character is
+// 6 pixels wide; so r3 = c3 = 4.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/base/format_settings.h"
+#include "core/components/bar_chart.h"
+#include "core/generation/build_state.h"
+#include "core/generation/emit_bar_chart.h"
+#include "core/model/html_window.h"
+#include "core/model/prog_info.h"
+#include "core/model/project_info.h"
+#include "support/fake_metrics.h"
+
+namespace zindora::test {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct TBar {
+  std::string Name;
+  double Value;
+  TColor Color;
+};
+
+class BarChartScriptTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Project.Metrics = &Metrics;
+    Page = &Project.PageList.Add(std::make_unique<TWHTMLPage>(Project));
+    Page->WName = "Start";
+    Build.StartPage(*Page);
+  }
+
+  TWBarChart& Chart(const std::string& name, int x, int y, int w, int h, const std::vector<TBar>& bars) {
+    auto& chart = static_cast<TWBarChart&>(Page->AddComponent(std::make_unique<TWBarChart>(*Page, x, y, w, h)));
+    chart.WName = name;
+    chart.WValueCount = static_cast<int>(bars.size());
+    for (const TBar& bar : bars) {
+      chart.WTextValues.push_back(bar.Name);
+      chart.WDoubleValues.push_back(bar.Value);
+      chart.WColorValues.push_back(bar.Color);
+    }
+    return chart;
+  }
+
+  std::vector<std::string> Emit(TWBarChart& chart) {
+    Build.HtmlLines.clear();
+    Build.ComponentCssLines.clear();
+    EmitBarChart(chart, Build);
+    return Build.HtmlLines;
+  }
+
+  // The lines of the script as one text, for searching.
+  std::string Script(TWBarChart& chart) {
+    std::string text;
+    for (const std::string& line : Emit(chart)) text += line + "\n";
+    return text;
+  }
+
+  TProgInfo ProgInfo{"/opt/zindora/"};
+  TPrjInfo Project{ProgInfo};
+  TFakeMetrics Metrics;
+  TWHTMLWindow* Page = nullptr;
+  TBuildState Build{Project};
+};
+
+// Upright bars with the default width 20 and a computed gap, a legend on the right, a
+// centred header with quotes, value labels and an automatic step.
+//
+// Legend: widths of value texts 6, 6, 24 and of " "-prefixed names 30, 24, 30, so
+// legendW = 24 + 30 + 2*12 + 2*4 = 86 and legendH = 3*12 + 4*4 = 52. Plot: left 10 + 5,
+// right 290 - 96 = 194, top 10 + 16 = 26, bottom 190 - 5 - 12 = 173, drawH 147. Room for the
+// longest bar 147 - 5 - 20 = 122, axis maximum 147 * 12.5 / 122 = 15.06, at most
+// Round(147 / 16) + 1 = 10 labels: 100, 50, 20, 10, 5, 2 and then 1 gives 15 steps, so the step
+// is 2; 19.52 pixels per step, 8 step lines; the label column is 12 wide, so left = 27 and
+// drawW = 167; the gap is (167 - 3 * 20) div 3 = 35; bars 29, 68 and 122 pixels long.
+TEST_F(BarChartScriptTest, UprightBarsWithLegendHeaderAndValueLabels) {
+  TWBarChart& chart = Chart("Diagramm", 30, 40, 300, 200,
+                            {{"Nord", 3, clRed}, {"S\xC3\xBC" "d", 7, clGreen}, {"West", 12.5, clBlue}});
+  chart.WHeaderText = "Umsatz \"2024\"";
+  chart.WHAlign = TAlignment::taCenter;
+
+  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Diagramm" width="300" height="200">
+</canvas>
+<script language="javascript">
+function initDiagramm() {
+  var cv = document.getElementById("Diagramm");
+  var ctx = cv.getContext("2d");
+  cv.width = 300;
+  cv.height = 200;
+  ctx.font = "12px Arial";
+  ctx.textBaseline = "bottom";
+  ctx.fillStyle = "#FFFBF0";
+  ctx.fillRect(0, 0, 300, 200);
+  ctx.strokeStyle = "#000000";
+  ctx.strokeRect(27, 26, 167, 147);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.strokeStyle = "black";
+  ctx.strokeRect(204, 26, 86, 52);
+  ctx.fillRect(205, 27, 84, 50);
+  ctx.strokeRect(208, 30, 12, 12);
+  ctx.fillStyle = "#FF0000";
+  ctx.fillRect(209, 31, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("3 Nord", 250, 42);
+  ctx.strokeRect(208, 46, 12, 12);
+  ctx.fillStyle = "#008000";
+  ctx.fillRect(209, 47, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("7 Süd", 250, 58);
+  ctx.strokeRect(208, 62, 12, 12);
+  ctx.fillStyle = "#0000FF";
+  ctx.fillRect(209, 63, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("12,5 West", 232, 74);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 173);
+  ctx.lineTo(27, 173);
+  ctx.stroke();
+  ctx.fillText("0", 16, 179);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 154);
+  ctx.lineTo(194, 154);
+  ctx.stroke();
+  ctx.fillText("2", 16, 160);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 134);
+  ctx.lineTo(194, 134);
+  ctx.stroke();
+  ctx.fillText("4", 16, 140);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 115);
+  ctx.lineTo(194, 115);
+  ctx.stroke();
+  ctx.fillText("6", 16, 121);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 95);
+  ctx.lineTo(194, 95);
+  ctx.stroke();
+  ctx.fillText("8", 16, 101);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 76);
+  ctx.lineTo(194, 76);
+  ctx.stroke();
+  ctx.fillText("10", 10, 82);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 56);
+  ctx.lineTo(194, 56);
+  ctx.stroke();
+  ctx.fillText("12", 10, 62);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 37);
+  ctx.lineTo(194, 37);
+  ctx.stroke();
+  ctx.fillText("14", 10, 43);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(54, 173);
+  ctx.lineTo(54, 178);
+  ctx.stroke();
+  ctx.fillText("Nord", 42, 190);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(109, 173);
+  ctx.lineTo(109, 178);
+  ctx.stroke();
+  ctx.fillText("Süd", 100, 190);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(164, 173);
+  ctx.lineTo(164, 178);
+  ctx.stroke();
+  ctx.fillText("West", 152, 190);
+  ctx.strokeRect(44, 144, 20, 28);
+  ctx.fillStyle = "#FF0000";
+  ctx.fillRect(45, 145, 18, 26);
+  ctx.strokeRect(99, 105, 20, 67);
+  ctx.fillStyle = "#008000";
+  ctx.fillRect(100, 106, 18, 65);
+  ctx.strokeRect(154, 51, 20, 121);
+  ctx.fillStyle = "#0000FF";
+  ctx.fillRect(155, 52, 18, 119);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(54, 144);
+  ctx.lineTo(54, 139);
+  ctx.stroke();
+  ctx.strokeRect(50, 126, 7, 14);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(51, 127, 5, 12);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("3", 52, 140);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(109, 105);
+  ctx.lineTo(109, 100);
+  ctx.stroke();
+  ctx.strokeRect(105, 87, 7, 14);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(106, 88, 5, 12);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("7", 107, 101);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(164, 51);
+  ctx.lineTo(164, 46);
+  ctx.stroke();
+  ctx.strokeRect(151, 33, 25, 14);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(152, 34, 23, 12);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("12,5", 153, 47);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("Umsatz \"2024\"", 150 - Math.round(ctx.measureText("Umsatz \"2024\"").width / 2), 22);
+}
+initDiagramm();
+</script>)");
+  EXPECT_EQ(Emit(chart), expected);
+  EXPECT_EQ(Build.ComponentCssLines,
+            (std::vector<std::string>{"#Diagramm {", "position:absolute;", "top:40px;", "left:30px;", "}", ""}));
+}
+
+// Bar width 20 and gap 10 both set: the canvas grows with the bars. Width: 2 * 10 + 5, one
+// zero for the integer digit of 4.5 (6), ",0" for the one decimal of the step width 2.5 (12),
+// five slots of 30: 193. The legend at the bottom does not fit in one row (278 + 20 > 193)
+// and takes two rows of three columns (col widths 42, 66, 54; 170 + 20 <= 193).
+//
+// Plot: bottom 190 - 36 - 10 - 5 - 12 = 127, top 10, drawH 117; axis maximum
+// 117 * 4.5 / 112 = 4.70, at most Round(117 / 16) + 1 = 8 labels, n = 1 and t = 2.5 / 7,
+// so the step stays 2.5 at 62.22 pixels: two step lines, labels "0,0" and "2,5" whose
+// integer parts line up; left = 15 + 6 + 12 = 33.
+TEST_F(BarChartScriptTest, SetBarWidthAndGapGrowTheCanvasAndTheLegendWraps) {
+  TWBarChart& chart = Chart("Wachstum", 0, 0, 400, 200,
+                            {{"A", 1, clRed}, {"B", 2, clLime}, {"C", 3, clBlue}, {"D", 4, clYellow},
+                             {"E", 4.5, clFuchsia}});
+  chart.WBarDistance = 10;
+  chart.WStepWidth = 2.5;
+  chart.WValueToBar = false;
+  chart.WLegendAlign = laBottom;
+
+  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Wachstum" width="193" height="200">
+</canvas>
+<script language="javascript">
+function initWachstum() {
+  var cv = document.getElementById("Wachstum");
+  var ctx = cv.getContext("2d");
+  cv.width = 193;
+  cv.height = 200;
+  ctx.font = "12px Arial";
+  ctx.textBaseline = "bottom";
+  ctx.fillStyle = "#FFFBF0";
+  ctx.fillRect(0, 0, 193, 200);
+  ctx.strokeStyle = "#000000";
+  ctx.strokeRect(33, 10, 150, 117);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.strokeStyle = "black";
+  ctx.strokeRect(11, 154, 170, 36);
+  ctx.fillRect(12, 155, 168, 34);
+  ctx.strokeRect(15, 158, 12, 12);
+  ctx.fillStyle = "#FF0000";
+  ctx.fillRect(16, 159, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("1 A", 39, 170);
+  ctx.strokeRect(57, 158, 12, 12);
+  ctx.fillStyle = "#00FF00";
+  ctx.fillRect(58, 159, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("2 B", 93, 170);
+  ctx.strokeRect(123, 158, 12, 12);
+  ctx.fillStyle = "#0000FF";
+  ctx.fillRect(124, 159, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("3 C", 147, 170);
+  ctx.strokeRect(15, 174, 12, 12);
+  ctx.fillStyle = "#FFFF00";
+  ctx.fillRect(16, 175, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("4 D", 39, 186);
+  ctx.strokeRect(57, 174, 12, 12);
+  ctx.fillStyle = "#FF00FF";
+  ctx.fillRect(58, 175, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("4,5 E", 81, 186);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(28, 127);
+  ctx.lineTo(33, 127);
+  ctx.stroke();
+  ctx.fillText("0,0", 10, 133);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(28, 65);
+  ctx.lineTo(183, 65);
+  ctx.stroke();
+  ctx.fillText("2,5", 10, 71);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(48, 127);
+  ctx.lineTo(48, 132);
+  ctx.stroke();
+  ctx.fillText("A", 45, 144);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(78, 127);
+  ctx.lineTo(78, 132);
+  ctx.stroke();
+  ctx.fillText("B", 75, 144);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(108, 127);
+  ctx.lineTo(108, 132);
+  ctx.stroke();
+  ctx.fillText("C", 105, 144);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(138, 127);
+  ctx.lineTo(138, 132);
+  ctx.stroke();
+  ctx.fillText("D", 135, 144);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(168, 127);
+  ctx.lineTo(168, 132);
+  ctx.stroke();
+  ctx.fillText("E", 165, 144);
+  ctx.strokeRect(38, 102, 20, 24);
+  ctx.fillStyle = "#FF0000";
+  ctx.fillRect(39, 103, 18, 22);
+  ctx.strokeRect(68, 77, 20, 49);
+  ctx.fillStyle = "#00FF00";
+  ctx.fillRect(69, 78, 18, 47);
+  ctx.strokeRect(98, 52, 20, 74);
+  ctx.fillStyle = "#0000FF";
+  ctx.fillRect(99, 53, 18, 72);
+  ctx.strokeRect(128, 27, 20, 99);
+  ctx.fillStyle = "#FFFF00";
+  ctx.fillRect(129, 28, 18, 97);
+  ctx.strokeRect(158, 15, 20, 111);
+  ctx.fillStyle = "#FF00FF";
+  ctx.fillRect(159, 16, 18, 109);
+  ctx.fillStyle = "#000000";
+}
+initWachstum();
+</script>)");
+  EXPECT_EQ(Emit(chart), expected);
+}
+
+// Lying bars with a computed width, a legend on the left, rotated value labels, a bar of
+// value 0 and a right-aligned footer with a backslash.
+//
+// Legend: 12 + 54 + 24 + 8 = 98 wide, 52 high. Plot: left 10 + 108 + 5 + 48 (names) = 171,
+// right 290, top 10, bottom 140 - 16 - 5 - 12 = 107; drawW 119, drawH 97. Room for the
+// longest bar 119 - 5 - 20 = 94, axis maximum 119 * 42 / 94 = 53.17; labels fit
+// Round(119 / (18 + 20)) + 1 = 4 times: 100, 50, 20 and then 10 gives 5, so the step is 20
+// at 44.76 pixels, three step lines. Bars (97 - 12) div 3 = 28 thick, 4 apart; lengths 94,
+// 56 and 0.
+TEST_F(BarChartScriptTest, LyingBarsWithRotatedValueLabelsAndAZeroBar) {
+  TWBarChart& chart = Chart("Obst", 0, 0, 300, 150,
+                            {{"\xC3\x84pfel", 42, clOlive}, {"Birnen", 25, clTeal}, {"Kirschen", 0, clPurple}});
+  chart.WVerticalBars = false;
+  chart.WBarWidth = 0;
+  chart.WBarDistance = 4;
+  chart.WLegendAlign = laLeft;
+  chart.WValueToBarVertical = true;
+  chart.WFooterText = "Quelle: a\\b";
+  chart.WHAlign = TAlignment::taRightJustify;
+
+  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Obst" width="300" height="150">
+</canvas>
+<script language="javascript">
+function initObst() {
+  var cv = document.getElementById("Obst");
+  var ctx = cv.getContext("2d");
+  cv.width = 300;
+  cv.height = 150;
+  ctx.font = "12px Arial";
+  ctx.textBaseline = "bottom";
+  ctx.fillStyle = "#FFFBF0";
+  ctx.fillRect(0, 0, 300, 150);
+  ctx.strokeStyle = "#000000";
+  ctx.strokeRect(171, 10, 119, 97);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.strokeStyle = "black";
+  ctx.strokeRect(10, 10, 98, 52);
+  ctx.fillRect(11, 11, 96, 50);
+  ctx.strokeRect(14, 14, 12, 12);
+  ctx.fillStyle = "#808000";
+  ctx.fillRect(15, 15, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("42 Äpfel", 38, 26);
+  ctx.strokeRect(14, 30, 12, 12);
+  ctx.fillStyle = "#008080";
+  ctx.fillRect(15, 31, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("25 Birnen", 38, 42);
+  ctx.strokeRect(14, 46, 12, 12);
+  ctx.fillStyle = "#800080";
+  ctx.fillRect(15, 47, 10, 10);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("0 Kirschen", 44, 58);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(166, 91);
+  ctx.lineTo(171, 91);
+  ctx.stroke();
+  ctx.fillText("Kirschen", 118, 100);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(166, 59);
+  ctx.lineTo(171, 59);
+  ctx.stroke();
+  ctx.fillText("Birnen", 118, 68);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(166, 27);
+  ctx.lineTo(171, 27);
+  ctx.stroke();
+  ctx.fillText("Äpfel", 118, 36);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(171, 112);
+  ctx.lineTo(171, 107);
+  ctx.stroke();
+  ctx.fillText("0", 170, 125);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(215, 112);
+  ctx.lineTo(215, 10);
+  ctx.stroke();
+  ctx.fillText("20", 211, 125);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(260, 112);
+  ctx.lineTo(260, 10);
+  ctx.stroke();
+  ctx.fillText("40", 256, 125);
+  ctx.strokeRect(172, 45, 55, 28);
+  ctx.fillStyle = "#008080";
+  ctx.fillRect(173, 46, 53, 26);
+  ctx.strokeRect(172, 13, 93, 28);
+  ctx.fillStyle = "#808000";
+  ctx.fillRect(173, 14, 91, 26);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(171, 91);
+  ctx.lineTo(176, 91);
+  ctx.stroke();
+  ctx.save();
+  ctx.translate(176, 91);
+  ctx.rotate(90 * Math.PI / 180);
+  ctx.strokeRect(-4, -16, 7, 16);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(-3, -15, 5, 14);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("0", -2, -1);
+  ctx.restore();
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(227, 59);
+  ctx.lineTo(232, 59);
+  ctx.stroke();
+  ctx.save();
+  ctx.translate(232, 59);
+  ctx.rotate(90 * Math.PI / 180);
+  ctx.strokeRect(-7, -16, 13, 16);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(-6, -15, 11, 14);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("25", -5, -1);
+  ctx.restore();
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(265, 27);
+  ctx.lineTo(270, 27);
+  ctx.stroke();
+  ctx.save();
+  ctx.translate(270, 27);
+  ctx.rotate(90 * Math.PI / 180);
+  ctx.strokeRect(-7, -16, 13, 16);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(-6, -15, 11, 14);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("42", -5, -1);
+  ctx.restore();
+  ctx.fillStyle = "#000000";
+  ctx.fillText("Quelle: a\\b", 290 - ctx.measureText("Quelle: a\\b").width, 140);
+}
+initObst();
+</script>)");
+  EXPECT_EQ(Emit(chart), expected);
+}
+
+// Times of day on lying bars. 22:30 and 12:00 give the formats "hh:nn"; the axis maximum
+// 163 * 0.9375 / 138 days passes one day, so with a step of 6 hours (1 day, 12 h, 6 h, and
+// then 2 h would make 13 labels where 5 fit) the fifth label shows "24:00".
+TEST_F(BarChartScriptTest, TimeAxisCountsPastTheEndOfTheDay) {
+  TWBarChart& chart = Chart("Zeiten", 0, 0, 200, 100, {{"Mo", 0.9375, clNavy}, {"Di", 0.5, clMaroon}});
+  chart.WValueType = cvtTime;
+  chart.WVerticalBars = false;
+  chart.WLegend = false;
+  chart.WValueToBarVertical = true;
+
+  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Zeiten" width="200" height="100">
+</canvas>
+<script language="javascript">
+function initZeiten() {
+  var cv = document.getElementById("Zeiten");
+  var ctx = cv.getContext("2d");
+  cv.width = 200;
+  cv.height = 100;
+  ctx.font = "12px Arial";
+  ctx.textBaseline = "bottom";
+  ctx.fillStyle = "#FFFBF0";
+  ctx.fillRect(0, 0, 200, 100);
+  ctx.strokeStyle = "#000000";
+  ctx.strokeRect(27, 10, 163, 63);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 58);
+  ctx.lineTo(27, 58);
+  ctx.stroke();
+  ctx.fillText("Di", 10, 67);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(22, 27);
+  ctx.lineTo(27, 27);
+  ctx.stroke();
+  ctx.fillText("Mo", 10, 36);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(27, 78);
+  ctx.lineTo(27, 73);
+  ctx.stroke();
+  ctx.fillText("00:00", 14, 91);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(63, 78);
+  ctx.lineTo(63, 10);
+  ctx.stroke();
+  ctx.fillText("06:00", 50, 91);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(100, 78);
+  ctx.lineTo(100, 10);
+  ctx.stroke();
+  ctx.fillText("12:00", 87, 91);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(137, 78);
+  ctx.lineTo(137, 10);
+  ctx.stroke();
+  ctx.fillText("18:00", 124, 91);
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(174, 78);
+  ctx.lineTo(174, 10);
+  ctx.stroke();
+  ctx.fillText("24:00", 161, 91);
+  ctx.strokeRect(28, 48, 73, 20);
+  ctx.fillStyle = "#800000";
+  ctx.fillRect(29, 49, 71, 18);
+  ctx.strokeRect(28, 17, 137, 20);
+  ctx.fillStyle = "#000080";
+  ctx.fillRect(29, 18, 135, 18);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(101, 58);
+  ctx.lineTo(106, 58);
+  ctx.stroke();
+  ctx.save();
+  ctx.translate(106, 58);
+  ctx.rotate(90 * Math.PI / 180);
+  ctx.strokeRect(-16, -16, 31, 16);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(-15, -15, 29, 14);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("12:00", -14, -1);
+  ctx.restore();
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(165, 27);
+  ctx.lineTo(170, 27);
+  ctx.stroke();
+  ctx.save();
+  ctx.translate(170, 27);
+  ctx.rotate(90 * Math.PI / 180);
+  ctx.strokeRect(-16, -16, 31, 16);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(-15, -15, 29, 14);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("22:30", -14, -1);
+  ctx.restore();
+  ctx.fillStyle = "#000000";
+}
+initZeiten();
+</script>)");
+  EXPECT_EQ(Emit(chart), expected);
+}
+
+// A chart without values, or whose values are all 0 or below, has no value scale: the plot
+// area stays empty (no bars), one step line marks 0, and no figure of the script is "NaN" or
+// "Infinity". Without values and with a computed bar width there is nothing to divide by
+// either.
+TEST_F(BarChartScriptTest, ChartsWithoutScaleGetAnEmptyPlotArea) {
+  struct TCase {
+    const char* Label;
+    std::vector<TBar> Bars;
+    bool Vertical;
+    int BarWidth;
+  };
+  const std::vector<TCase> cases = {
+      {"no values", {}, true, 20},
+      {"no values, computed bar width", {}, true, 0},
+      {"no values, lying bars", {}, false, 0},
+      {"all zero", {{"a", 0, clRed}, {"b", 0, clBlue}}, true, 20},
+      {"all zero, lying bars", {{"a", 0, clRed}, {"b", 0, clBlue}}, false, 20},
+      {"negative", {{"a", -3, clRed}}, true, 20},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TWBarChart& chart = Chart("Leer", 0, 0, 200, 150, c.Bars);
+    chart.WVerticalBars = c.Vertical;
+    chart.WBarWidth = c.BarWidth;
+    chart.WBarDistance = c.BarWidth == 0 ? 5 : 0;
+    const std::string script = Script(chart);
+    EXPECT_EQ(script.find("NaN"), std::string::npos);
+    EXPECT_EQ(script.find("nan"), std::string::npos);
+    EXPECT_EQ(script.find("Infinity"), std::string::npos);
+    EXPECT_EQ(script.find("inf"), std::string::npos);
+    // The only step line is the tick at 0, labelled "0".
+    EXPECT_NE(script.find("  ctx.fillText(\"0\", "), std::string::npos);
+    // No bar: the only fillRect calls are the background, the legend box and its entries and
+    // the value labels' boxes.
+    std::size_t bars = 0;
+    for (std::size_t pos = 0; (pos = script.find("ctx.strokeRect(", pos)) != std::string::npos; ++pos) ++bars;
+    EXPECT_EQ(bars, 1 + 1 + 2 * c.Bars.size()) << script;  // frame, legend box, entry boxes, label boxes
+    Page->DeleteComponent(&chart);
+  }
+}
+
+// The empty chart worked out in full: the legend on the right has no entries
+// (legendW = 2*12 + 2*4 = 32, legendH = 4); the label column holds "0".
+TEST_F(BarChartScriptTest, ChartWithoutValues) {
+  TWBarChart& chart = Chart("Leer", 0, 0, 200, 150, {});
+  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Leer" width="200" height="150">
+</canvas>
+<script language="javascript">
+function initLeer() {
+  var cv = document.getElementById("Leer");
+  var ctx = cv.getContext("2d");
+  cv.width = 200;
+  cv.height = 150;
+  ctx.font = "12px Arial";
+  ctx.textBaseline = "bottom";
+  ctx.fillStyle = "#FFFBF0";
+  ctx.fillRect(0, 0, 200, 150);
+  ctx.strokeStyle = "#000000";
+  ctx.strokeRect(21, 10, 127, 113);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.strokeStyle = "black";
+  ctx.strokeRect(158, 10, 32, 4);
+  ctx.fillRect(159, 11, 30, 2);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(16, 123);
+  ctx.lineTo(21, 123);
+  ctx.stroke();
+  ctx.fillText("0", 10, 129);
+  ctx.fillStyle = "#000000";
+  ctx.fillStyle = "#000000";
+  ctx.fillStyle = "#000000";
+}
+initLeer();
+</script>)");
+  EXPECT_EQ(Emit(chart), expected);
+}
+
+// Texts in the script's string literals cannot end the literal or the script element; plain
+// texts are written as they are.
+TEST_F(BarChartScriptTest, TextsAreEscapedForTheScriptLiterals) {
+  TWBarChart& chart = Chart("Esc", 0, 0, 300, 200, {{"a\"b", 1, clRed}, {"</script><b>", 2, clRed}});
+  chart.WHeaderText = "Zeile 1\r\nZeile 2";
+  chart.WFooterText = "C:\\Daten";
+  chart.WHAlign = TAlignment::taCenter;
+  const std::string script = Script(chart);
+  EXPECT_NE(script.find("ctx.fillText(\"a\\\"b\""), std::string::npos);
+  EXPECT_NE(script.find("ctx.fillText(\"<\\/script><b>\""), std::string::npos);
+  EXPECT_EQ(script.find("</script><b>"), std::string::npos);
+  EXPECT_NE(script.find("ctx.fillText(\"Zeile 1\\r\\nZeile 2\", 150 - Math.round(ctx.measureText(\"Zeile 1\\r\\nZeile 2\")"),
+            std::string::npos);
+  EXPECT_NE(script.find("ctx.fillText(\"C:\\\\Daten\""), std::string::npos);
+  EXPECT_NE(script.find("ctx.fillText(\"1 a\\\"b\""), std::string::npos);  // the legend entry
+}
+
+TEST(ChartTexts, NumbersAsTheLabelsShowThem) {
+  const TFormatSettings german;
+  TFormatSettings english;
+  english.DecimalSeparator = '.';
+  const struct {
+    double Value;
+    std::string German;
+  } cases[] = {
+      {12, "12"},         {12.5, "12,5"},      {0.1, "0,1"},  {1234.56, "1234,56"},        {-0.0, "0"},
+      {-7.25, "-7,25"},   {1e-20, "0"},        {0.000123, "0,000123"}, {1.0 / 3, "0,333333333333333"},
+      {123456789012345678.0, "123456789012346000"}, {100000, "100000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChartNumberText(c.Value, german), c.German) << c.Value;
+  }
+  EXPECT_EQ(ChartNumberText(12.5, english), "12.5");
+  EXPECT_EQ(ChartFixedText(0, 1, german), "0,0");
+  EXPECT_EQ(ChartFixedText(7.5, 2, german), "7,50");
+  EXPECT_EQ(ChartFixedText(0.30000000000000004, 1, german), "0,3");
+  EXPECT_EQ(ChartFixedText(20, 0, german), "20");
+}
+
+TEST(ChartTexts, TimesOfDay) {
+  TFormatSettings format;
+  EXPECT_EQ(ChartTimeText(0.4375 + 0.5 / 86400, "hh:nn:ss", format), "10:30:00");  // rounded to ms
+  EXPECT_EQ(ChartTimeText(45000.75, "hh:nn", format), "18:00");                    // the date does not count
+  EXPECT_EQ(ChartTimeText(1.25 / 86400, "ss,zzz", format), "01,250");
+  format.TimeSeparator = '.';
+  EXPECT_EQ(ChartTimeText(0.5, "hh:nn", format), "12.00");
+  EXPECT_EQ(ChartTimeText(0.5, "", format), "");
+}
+
+}  // namespace
+}  // namespace zindora::test
