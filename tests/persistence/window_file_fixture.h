@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,13 @@
 #include "core/persistence/window_files.h"
 #include "json_test_util.h"
 #include "support/fake_metrics.h"
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 namespace zindora::test {
 
@@ -46,6 +54,48 @@ public:
     Clipboard = text;
     return true;
   }
+};
+
+// Keeps a folder from taking new files while it lives: by its permissions, or, for the superuser
+// whom permissions do not stop, by the file system's immutable flag. Active() is false when
+// neither works here.
+class TUnwritableFolder {
+public:
+  explicit TUnwritableFolder(std::filesystem::path folder) : Folder(std::move(folder)) {
+#ifdef __linux__
+    if (geteuid() != 0) {
+      std::filesystem::permissions(Folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      Mode = 1;
+    } else if (SetImmutable(true)) {
+      Mode = 2;
+    }
+#endif
+  }
+  ~TUnwritableFolder() {
+#ifdef __linux__
+    if (Mode == 1) std::filesystem::permissions(Folder, std::filesystem::perms::owner_all);
+    if (Mode == 2) SetImmutable(false);
+#endif
+  }
+  TUnwritableFolder(const TUnwritableFolder&) = delete;
+  TUnwritableFolder& operator=(const TUnwritableFolder&) = delete;
+  bool Active() const { return Mode != 0; }
+
+private:
+#ifdef __linux__
+  bool SetImmutable(bool on) {
+    const int fd = open(Folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+  }
+#endif
+  std::filesystem::path Folder;
+  int Mode = 0;
 };
 
 // A project in a temporary folder whose windows are saved and opened through its window files.

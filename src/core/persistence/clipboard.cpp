@@ -69,12 +69,15 @@ bool CopyComponent(TWObject& component, TTextContentBuffer& buffer) {
   TWHTMLWindow* window = component.PageWindow();
   if (!window || window == &component) return false;
   TPrjInfo& prjInfo = window->PrjInfo;
+  // The root holds the one object, which the clipboard text is: "{" … "}" without indentation.
   TJSON js;
+  js.AddObject("");
   js.AddString("fromProject", prjInfo.FileName);
   js.AddString("fromPage", window->WName);
   WriteComponentKeys(js, component, [&buffer](TWPageObject& area) {
     if (const std::string* content = RichTextOf(area)) buffer.Content = *content;
   });
+  js.SetPrevContainer();
   const bool copied = prjInfo.UiPort && js.ToClipboard(*prjInfo.UiPort);
   for (const auto& page : prjInfo.PageList) page->PasteCount = 0;
   window->PasteCount = 0;

@@ -75,7 +75,7 @@ bool ReadInteger(TJSON& js, std::string_view key, int& value) {
 }
 
 bool EnterObjectArray(TJSON& js, std::string_view key) {
-  return js.SetActContainer(jsObjectArray, key) || EnterEmptyArray(js, key);
+  return js.SetActContainer(jsObjectArray, key) || js.SetActContainer(jsMixedArray, key);
 }
 
 int ElementCount(const TJSON& js) { return static_cast<int>(js.ActContainer()->Data.size()); }

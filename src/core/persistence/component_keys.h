@@ -48,8 +48,9 @@ bool ReadEnum(TJSON& js, std::string_view key, E& field, int count, int lowest =
 
 // Steps into the object array of that key: the elements are then entered one by one with
 // EnterElement and left with SetPrevContainer, and the array itself with SetPrevContainer. An
-// empty array, which reads back as one of no particular kind, counts as an object array.
-// False (nothing entered) when the key is missing or holds something else.
+// empty array reads back as one of no particular kind, and so does a damaged one with other
+// elements among the objects: both are entered, and only their objects are read. False
+// (nothing entered) when the key is missing or holds something else.
 bool EnterObjectArray(TJSON& js, std::string_view key);
 // The number of elements of the array entered.
 int ElementCount(const TJSON& js);
