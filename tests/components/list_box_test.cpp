@@ -225,15 +225,26 @@ TEST_F(ListBoxTest, EntryDeletedThroughItsPageLeavesTheList) {
   EXPECT_EQ(list.WItems, std::vector<TWListBoxItem*>{&b});
 }
 
-TEST_F(ListBoxTest, DeletedListBoxLeavesNoEntryPointingAtIt) {
+TEST_F(ListBoxTest, DeletingAListBoxDeletesItsEntries) {
+  TWForm& form = Place<TWForm>();
+  TWListBox& inForm = Place<TWListBox>(&form);
+  inForm.AddItem();
   TWListBox& list = Place<TWListBox>();
   list.AddItem();
   list.AddItem();
-  const TWObject* gone = &list;
+  TWListBox& other = Place<TWListBox>();
+  TWListBoxItem& kept = other.AddItem();
+
   Page->DeleteComponent(&list);
-  for (const auto& component : Page->PageComponents) EXPECT_NE(component->Parent, gone) << component->WName;
-  // Closing the page frees the rest whatever the order.
-  Project.PageList.Clear();
+  EXPECT_EQ(Page->GetPageComponent("Eintrag2"), nullptr);
+  EXPECT_EQ(Page->GetPageComponent("Eintrag3"), nullptr);
+  EXPECT_EQ(Page->PageComponents.size(), 5u);
+  EXPECT_EQ(other.WItems, std::vector<TWListBoxItem*>{&kept});
+
+  Page->DeleteComponent(&form);  // the list box in it, and its entry
+  ASSERT_EQ(Page->PageComponents.size(), 2u);
+  EXPECT_EQ(Page->PageComponents[0].get(), &other);
+  EXPECT_EQ(Page->PageComponents[1].get(), &kept);
 }
 
 TEST_F(ListBoxTest, ClosingThePageFreesListBoxesAndEntries) {

@@ -59,6 +59,9 @@ void TWHTMLWindow::DeleteComponent(TWObject* component) {
     children->clear();
     for (auto it = contained.rbegin(); it != contained.rend(); ++it) DeleteComponent(*it);
   }
+  // Parts that stand in no list of children (the entries of a list box) go with their owner.
+  for (std::size_t i = PageComponents.size(); i-- > 0;)
+    if (i < PageComponents.size() && PageComponents[i]->Parent == component) DeleteComponent(PageComponents[i].get());
   if (component->Parent) {
     if (std::vector<TWObject*>* siblings = component->Parent->IncludedList())
       siblings->erase(std::remove(siblings->begin(), siblings->end(), component), siblings->end());
