@@ -3,6 +3,8 @@
 // 6 pixels wide; so r3 = c3 = 4.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -721,6 +723,108 @@ TEST_F(BarChartScriptTest, TextsAreEscapedForTheScriptLiterals) {
             std::string::npos);
   EXPECT_NE(script.find("ctx.fillText(\"C:\\\\Daten\""), std::string::npos);
   EXPECT_NE(script.find("ctx.fillText(\"1 a\\\"b\""), std::string::npos);  // the legend entry
+}
+
+// Rotated value labels on upright bars take their room from the longest bar: with the bar
+// 100 pixels long the label "10" would stand out by 12 + 4 + 4 = 20 pixels, so the bar may
+// only be 120 - 20 = 100 long; axis maximum 125 * 10 / 100 = 12.5.
+TEST_F(BarChartScriptTest, RotatedValueLabelsOnUprightBars) {
+  TWBarChart& chart = Chart("Hoch", 0, 0, 200, 150, {{"a", 10, clRed}});
+  chart.WLegend = false;
+  chart.WAxisVisible = false;
+  chart.WValueToBarVertical = true;
+  const std::vector<std::string> lines = Emit(chart);
+  const std::vector<std::string> expected = SplitLines(R"(  ctx.strokeStyle = "#000000";
+  ctx.strokeRect(15, 10, 175, 125);
+  ctx.strokeRect(92, 35, 20, 99);
+  ctx.fillStyle = "#FF0000";
+  ctx.fillRect(93, 36, 18, 97);
+  ctx.fillStyle = "#000000";
+  ctx.beginPath();
+  ctx.strokeStyle = "#808080";
+  ctx.moveTo(102, 35);
+  ctx.lineTo(102, 30);
+  ctx.stroke();
+  ctx.save();
+  ctx.translate(102, 35);
+  ctx.rotate(270 * Math.PI / 180);
+  ctx.strokeRect(5, -8, 14, 16);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fillRect(6, -7, 12, 14);
+  ctx.fillStyle = "#000000";
+  ctx.fillText("10", 7, 7);
+  ctx.restore();
+  ctx.fillStyle = "#000000";
+}
+initHoch();
+</script>)");
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end()), expected);
+}
+
+// A legend above the plot stands centred below the header, its entries in one row when they
+// fit: columns 6 + 12 + 2*12 = 42 and 6 + 12 + 3*12 = 54 wide, the legend 42 + 54 + 8 = 104.
+TEST_F(BarChartScriptTest, LegendAboveThePlot) {
+  TWBarChart& chart = Chart("Oben", 0, 0, 300, 200, {{"A", 1, clRed}, {"B", 2, clBlue}});
+  chart.WLegendAlign = laTop;
+  chart.WHeaderText = "H";
+  const std::string script = Script(chart);
+  for (const char* line : {"  ctx.strokeRect(98, 26, 104, 20);\n  ctx.fillRect(99, 27, 102, 18);\n",
+                           "  ctx.strokeRect(102, 30, 12, 12);\n", "  ctx.fillText(\"1 A\", 126, 42);\n",
+                           "  ctx.strokeRect(144, 30, 12, 12);\n", "  ctx.fillText(\"2 B\", 168, 42);\n",
+                           "  ctx.fillText(\"H\", 10, 22);\n"})
+    EXPECT_NE(script.find(line), std::string::npos) << line;
+  // The plot starts below header (16) and legend (20 + 10); the step 0.5 (10, 5, 2, 1, 0.5,
+  // and 0.2 would need 12 labels where 8 fit) makes the label column "0" + ",5" 18 wide.
+  EXPECT_NE(script.find("  ctx.strokeRect(33, 56, 257, 117);\n"), std::string::npos) << script;
+}
+
+// Settings only a damaged file holds never crash the build or put "NaN" or "Infinity" into
+// the script; without measurements every text is 0 wide.
+TEST_F(BarChartScriptTest, OddSettingsGiveAFiniteScript) {
+  const std::vector<std::function<void(TWBarChart&)>> settings = {
+      [](TWBarChart& c) { c.WFontSize = 0; },
+      [](TWBarChart& c) { c.WFontSize = -12; },
+      [](TWBarChart& c) { c.WFontSize = 1e300; },
+      [](TWBarChart& c) { c.WFontSize = std::nan(""); },
+      [](TWBarChart& c) { c.WDoubleValues[0] = std::nan(""); },
+      [](TWBarChart& c) { c.WDoubleValues[1] = HUGE_VAL; },
+      [](TWBarChart& c) { c.WDoubleValues[1] = 1e300; },
+      [](TWBarChart& c) { c.WDoubleValues = {1e-300, 2e-300}; },
+      [](TWBarChart& c) { c.WStepWidth = -2; },
+      [](TWBarChart& c) { c.WStepWidth = 1e-300; },
+      [](TWBarChart& c) { c.WStepWidth = 1e300; },
+      [](TWBarChart& c) { c.WValueCount = 7; },
+      [](TWBarChart& c) { c.WTextValues.pop_back(); },
+      [](TWBarChart& c) { c.WLegendAlign = static_cast<TLegendAlignment>(-1); },
+      [](TWBarChart& c) { c.WHAlign = static_cast<TAlignment>(-1); },
+      [](TWBarChart& c) { c.WWidth = 5; c.WHeight = 5; },
+      [](TWBarChart& c) { c.WWidth = -100; c.WDrawAreaMargin = -50; },
+      [](TWBarChart& c) { c.WBarWidth = -20; c.WBarDistance = 3; },
+      [](TWBarChart& c) { c.WBarWidth = 2000000000; c.WBarDistance = 2000000000; },
+      [](TWBarChart& c) { c.WHeight = 2000000000; c.WFontSize = 0.1; },
+      [](TWBarChart& c) { c.WValueType = cvtTime; c.WDoubleValues = {45000.0, 45001.0}; },
+      [](TWBarChart& c) { c.WValueType = cvtTime; c.WDoubleValues = {1e-12, 0.2 / 86400000}; },
+      [](TWBarChart& c) { c.WValueType = cvtTime; c.WDoubleValues = {0.3 / 86400, 0.5 / 86400}; },
+      [](TWBarChart& c) { c.WValueType = cvtTime; c.WVerticalBars = false; c.WDoubleValues = {0.9, -0.4}; },
+      [](TWBarChart& c) { c.WVerticalBars = false; c.WLegendAlign = laBottom; c.WFooterText = "f"; },
+  };
+  for (std::size_t k = 0; k < settings.size(); ++k) {
+    SCOPED_TRACE(k);
+    for (TMetrics* metrics : {static_cast<TMetrics*>(&Metrics), static_cast<TMetrics*>(nullptr)}) {
+      Project.Metrics = metrics;
+      TWBarChart& chart = Chart("Odd", 0, 0, 300, 200, {{"a", 3, clRed}, {"b", 4, clBlue}});
+      settings[k](chart);
+      const std::string script = Script(chart);
+      EXPECT_EQ(script.find("NaN"), std::string::npos) << script;
+      EXPECT_EQ(script.find("nan"), std::string::npos) << script;
+      EXPECT_EQ(script.find("inf"), std::string::npos) << script;
+      EXPECT_EQ(script.find("Inf"), std::string::npos) << script;
+      EXPECT_LT(script.size(), 2000000u);
+      EXPECT_NE(script.find("initOdd();\n</script>\n"), std::string::npos);
+      Page->DeleteComponent(&chart);
+    }
+  }
 }
 
 TEST(ChartTexts, NumbersAsTheLabelsShowThem) {
