@@ -2,10 +2,12 @@
 // tests/golden/<case>/expected/<operation> the whole project folder after the operation, byte
 // for byte. The expected files are written by hand from the file formats.
 //
-// Operations:
-//   json, javascript, javascript-numeric, javascript-string, javascript-numeric-string
+// Operations (other folders below expected/ belong to other golden tests, such as built
+// websites, and are left to them):
+//   convert-json, convert-javascript, convert-javascript-numeric, convert-javascript-string,
+//   convert-javascript-numeric-string
 //       convert the project into that file form (named or numeric index, object or string);
-//   desktop
+//   reopen-desktop
 //       open the project as the editor does (the windows of the desktop file whose lines name
 //       a record with the same file) and write the desktop file again.
 // Time stamps come from a clock fixed at 2024-05-01 13:45:00; the program's version is 0.9.3.
@@ -34,14 +36,15 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kGoldenDir = fs::path(ZINDORA_TEST_DATA) / "golden";
+constexpr const char* kReopenDesktop = "reopen-desktop";
 
 std::optional<TProjectFileForm> FormOf(const std::string& operation) {
   const std::map<std::string, TProjectFileForm> forms = {
-      {"json", {jffJSON, true, true}},
-      {"javascript", {jffJavascript, true, true}},
-      {"javascript-numeric", {jffJavascript, false, true}},
-      {"javascript-string", {jffJavascript, true, false}},
-      {"javascript-numeric-string", {jffJavascript, false, false}},
+      {"convert-json", {jffJSON, true, true}},
+      {"convert-javascript", {jffJavascript, true, true}},
+      {"convert-javascript-numeric", {jffJavascript, false, true}},
+      {"convert-javascript-string", {jffJavascript, true, false}},
+      {"convert-javascript-numeric-string", {jffJavascript, false, false}},
   };
   const auto it = forms.find(operation);
   if (it == forms.end()) return std::nullopt;
@@ -123,7 +126,7 @@ void RunOperation(const fs::path& caseDir, const fs::path& expectedDir) {
 
   if (const auto form = FormOf(operation)) {
     ASSERT_TRUE(ConvertProject(project, progInfo, projectFile.string(), *form));
-  } else if (operation == "desktop") {
+  } else if (operation == kReopenDesktop) {
     TProjectFile file(project, progInfo);
     ASSERT_TRUE(file.Load(projectFile.string()));
     ReopenDesktopWindows(project, file);
@@ -131,6 +134,7 @@ void RunOperation(const fs::path& caseDir, const fs::path& expectedDir) {
   } else {
     FAIL() << "unknown operation " << expectedDir;
   }
+
   EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front();
 
   const auto expected = FilesBelow(expectedDir);
@@ -154,6 +158,8 @@ TEST(GoldenProject, EveryCaseGivesTheExpectedFiles) {
     const fs::path caseDir = caseEntry.path();
     if (!fs::is_directory(caseDir / "project") || !fs::is_directory(caseDir / "expected")) continue;
     for (const auto& expectedEntry : fs::directory_iterator(caseDir / "expected")) {
+      const std::string operation = expectedEntry.path().filename().string();
+      if (!FormOf(operation) && operation != kReopenDesktop) continue;
       SCOPED_TRACE(caseDir.filename().string() + "/" + expectedEntry.path().filename().string());
       RunOperation(caseDir, expectedEntry.path());
       ++operations;
