@@ -113,6 +113,47 @@ TEST_F(Clipboard, PastingIntoATemplateAlsoPastesIntoItsOpenDependants) {
   EXPECT_EQ(q.PageComponents.size(), 1u);
 }
 
+// A form comes with its controls; each takes its name when it is free, else a free one.
+TEST_F(Clipboard, FormIsPastedWithItsControlsIntoTheCurrentContainer) {
+  auto& form = Place<TWForm>(*Page);
+  Place<TWEdit>(*Page, &form).SetName("Name");
+  auto& list = Place<TWListBox>(*Page, &form);
+  list.AddItem();
+  ASSERT_TRUE(CopyComponent(form, Buffer));
+
+  TWHTMLWindow& other = NewPage("Zweite");
+  auto& target = Place<TWForm>(other);
+  target.SetName("Ziel");
+  Place<TWEdit>(other).SetName("Name");
+  other.ActPageComponent = &target;
+  ASSERT_TRUE(PasteFromClipboard(other, Buffer));
+  std::vector<std::string> names;
+  for (const auto& c : other.PageComponents) names.push_back(c->WName + "<" + (c->Parent ? c->Parent->WName : "-"));
+  EXPECT_EQ(names, (std::vector<std::string>{"Ziel<Zweite", "Name<Zweite", "Formular1<Ziel", "Eingabefeld2<Formular1",
+                                             "Auswahlliste1<Formular1", "Eintrag1<Auswahlliste1"}));
+  ASSERT_EQ(target.IncludedComponents.size(), 1u);
+  auto& pastedList = dynamic_cast<TWListBox&>(*other.GetPageComponent("Auswahlliste1"));
+  ASSERT_EQ(pastedList.WItems.size(), 1u);
+  EXPECT_EQ(pastedList.WItems[0]->WName, "Eintrag1");
+}
+
+TEST_F(Clipboard, PastingIntoAFormOfATemplateReachesTheFormCopiesOfItsDependants) {
+  TWHTMLTemplate& t = NewTemplate("T");
+  TWHTMLWindow& p = NewPage("P", "T");
+  auto& form = Place<TWForm>(t);
+  ASSERT_TRUE(Files.SaveWindowFile(t));
+  ComposeFromTemplateChain(p, &Files, false);
+  ASSERT_NE(p.GetPageComponent("T_Formular1"), nullptr);
+  Ui.Clipboard = "{\"name\": \"Knopf\", \"type\": \"button\", \"top\": 3}";
+  t.ActPageComponent = &form;
+  ASSERT_TRUE(PasteFromClipboard(t, Buffer));
+  TWObject* copy = p.GetPageComponent("T_Knopf");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Parent, p.GetPageComponent("T_Formular1"));
+  EXPECT_TRUE(copy->IsFromTemplate);
+  EXPECT_EQ(dynamic_cast<TWButton&>(*copy).WTop, 3);
+}
+
 TEST_F(Clipboard, TextsThatAreNoComponentArePastedAsNothing) {
   const std::string cases[] = {
       "",
@@ -125,6 +166,7 @@ TEST_F(Clipboard, TextsThatAreNoComponentArePastedAsNothing) {
       "{\"name\": \"T__X\", \"type\": \"label\"}",
       "{\"name\": \"A\", \"type\": \"form\", \"components\": [ {\"name\": \"a b\", \"type\": \"label\"} ]}",
       "{\"name\": \"A\", \"type\": \"label\", \"top\": 99999999999}",
+      "{\"name\": \"L\", \"type\": \"listBox\", \"items\": [ {\"name\": \"x-y\"} ]}",
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);

@@ -4,10 +4,17 @@
 #include <vector>
 
 #include "core/components/bar_chart.h"
+#include "core/components/button.h"
+#include "core/components/check_box.h"
+#include "core/components/edit.h"
+#include "core/components/form.h"
 #include "core/components/image.h"
 #include "core/components/label.h"
+#include "core/components/list_box.h"
+#include "core/components/memo.h"
 #include "core/components/menu.h"
 #include "core/components/menu_structure.h"
+#include "core/components/radio_group.h"
 #include "core/components/table.h"
 #include "core/components/text.h"
 #include "core/components/text2.h"
@@ -54,11 +61,51 @@ void LinkFields(TFields& f, const Area& c) {
 
 inline std::string MenuStructureName(const TWMenu& m) { return m.WMenuStructure ? m.WMenuStructure->WName : "-"; }
 
-// The fields of the kinds of the text, picture, chart and menu families.
+// The fields of the standard kinds.
 inline std::string StoredFields(const TWObject& object) {
   TFields f;
   f("name", object.WName)("kind", object.WOType);
-  if (const auto* c = dynamic_cast<const TWLabel*>(&object)) {
+  if (const auto* c = dynamic_cast<const TWForm*>(&object)) {
+    BoxFields(f, *c);
+    f("receiver", c->WReceiver)("method", static_cast<int>(c->WMethod));
+    std::vector<std::string> children;
+    for (const TWObject* child : c->IncludedComponents) children.push_back(child->WName);
+    f("children", children);
+  } else if (const auto* c = dynamic_cast<const TWEdit*>(&object)) {
+    BoxFields(f, *c);
+    FontFields(f, *c);
+    f("length", c->WLength)("maxLength", c->WMaxLength)("password", c->WPassword);
+  } else if (const auto* c = dynamic_cast<const TWMemo*>(&object)) {
+    BoxFields(f, *c);
+    FontFields(f, *c);
+    f("rows", c->WRows)("cols", c->WCols)("maxLength", c->WMaxLength);
+    f("editMode", static_cast<int>(c->WEditMode))("wrapMode", static_cast<int>(c->WWrapMode));
+  } else if (const auto* c = dynamic_cast<const TWCheckableObject*>(&object)) {
+    BoxFields(f, *c);
+    FontFields(f, *c);
+    f("group", c->WGroup)("value", c->WValue)("position", static_cast<int>(c->WTextPosition));
+    f("checked", c->WChecked)("disabled", c->WDisabled);
+  } else if (const auto* c = dynamic_cast<const TWRadioGroup*>(&object)) {
+    BoxFields(f, *c);
+    FontFields(f, *c);
+    for (const TWRadioGroupItem& item : c->WItems)
+      f("item", item.WText)("value", item.WValue)("disabled", item.WDisabled)("selected", item.WSelected);
+    f("itemIndex", c->WItemIndex)("itemList", c->WItemList)("group", c->WGroup);
+    f("position", static_cast<int>(c->WTextPosition));
+  } else if (const auto* c = dynamic_cast<const TWListBox*>(&object)) {
+    BoxFields(f, *c);
+    FontFields(f, *c);
+    std::vector<std::string> entries;
+    for (const TWListBoxItem* item : c->WItems) entries.push_back(item->WName);
+    f("entries", entries)("size", c->WSize)("multi", c->WMultiSelect);
+  } else if (const auto* c = dynamic_cast<const TWListBoxItem*>(&object)) {
+    f("text", c->WText)("value", c->WValue)("selected", c->WSelected)("caption", c->WCaption);
+    f("listBox", c->ListBox() ? c->ListBox()->WName : "-");
+  } else if (const auto* c = dynamic_cast<const TWButton*>(&object)) {
+    BoxFields(f, *c);
+    FontFields(f, *c);
+    f("buttonType", static_cast<int>(c->WButtonType))("value", c->WValue)("disabled", c->WDisabled);
+  } else if (const auto* c = dynamic_cast<const TWLabel*>(&object)) {
     BoxFields(f, *c);
     FontFields(f, *c);
     f("vAlign", static_cast<int>(c->WVAlign))("wordWrap", c->WWordWrap)("url", c->WLinkURL);

@@ -204,6 +204,60 @@ TEST_F(WindowFileRoundTrip, EveryKindAndTheHeadReadBackInEveryForm) {
   }
 }
 
+// A form lists its controls in its own "components"; a list box's entries are written inside it.
+TEST_F(WindowFileRoundTrip, FormsWithTheirControlsAndEntries) {
+  TWHTMLPage& page = NewPage("Start");
+  auto& form = Place<TWForm>(page, nullptr, 10, 20, 600, 400);
+  form.WReceiver = "mailto:info@example.org";
+  form.WMethod = TFormMethods::post;
+  auto& edit = Place<TWEdit>(page, &form, 1, 2, 100, 20);
+  edit.WText = "Vorname";
+  edit.WLength = 30;
+  edit.WMaxLength = 60;
+  edit.WPassword = true;
+  auto& memo = Place<TWMemo>(page, &form, 3, 4, 200, 100);
+  memo.WText = "Zeile 1\r\nZeile 2";
+  memo.WRows = 5;
+  memo.WCols = 40;
+  memo.WMaxLength = 500;
+  memo.WEditMode = TEditMode::readonly;
+  memo.WWrapMode = TWrapMode::off;
+  auto& check = Place<TWCheckBox>(page, &form);
+  check.WGroup = "Optionen";
+  check.WValue = "ja";
+  check.WTextPosition = TLeftRight::left;
+  check.WChecked = true;
+  check.WDisabled = true;
+  auto& radio = Place<TWRadioButton>(page, &form);
+  radio.WChecked = true;
+  auto& group = Place<TWRadioGroup>(page, &form);
+  group.SetItems({{"Eins", "1", false, false}, {"Zwei", "2", true, true}, {"Drei", "3", false, false}});
+  group.WGroup = "Zahl";
+  group.WTextPosition = TLeftRight::left;
+  auto& list = Place<TWListBox>(page, &form);
+  list.AddItem().WText = "Fußball";
+  list.AddItem().WSelected = true;
+  list.WItems[1]->WCaption = true;
+  list.WItems[1]->WValue = "h";
+  list.WSize = 4;
+  list.WMultiSelect = true;
+  auto& button = Place<TWButton>(page, &form);
+  button.WButtonType = TSendButtonType::reset;
+  button.WValue = "Zurück";
+  button.WDisabled = true;
+  Place<TWLabel>(page);
+  const std::vector<std::string> written = Snapshot(page);
+  ASSERT_TRUE(Files.SaveWindowFile(page));
+  Close(page);
+
+  TWHTMLWindow* read = OpenPage("Start");
+  ASSERT_NE(read, nullptr);
+  const std::vector<std::string> readBack = Snapshot(*read);
+  ASSERT_EQ(readBack.size(), written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) EXPECT_EQ(readBack[i], written[i]);
+  ASSERT_EQ(read->IncludedComponents.size(), 2u);
+}
+
 TEST_F(WindowFileRoundTrip, TemplateKeepsItsPassModes) {
   TWHTMLTemplate& tmpl = NewTemplate("Rahmen");
   tmpl.WTitlePassMode = TTextPropertyPassMode::after_text;

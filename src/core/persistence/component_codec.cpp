@@ -15,6 +15,7 @@ struct TCodecTable {
   TCodecTable() {
     AddTextCodecs(Codecs);
     AddPictureAndChartCodecs(Codecs);
+    AddFormCodecs(Codecs);
     AddMenuCodecs(Codecs);
     for (const TComponentCodec& codec : Codecs) ByKind[static_cast<std::size_t>(codec.Kind)] = &codec;
   }
