@@ -670,6 +670,22 @@ TEST_F(BarChartScriptTest, ChartsWithoutScaleGetAnEmptyPlotArea) {
   }
 }
 
+// A legend above or below the plot that does not fit in any number of rows, or has no
+// entries, has no size and is not drawn; the plot still makes room for it by the margin.
+TEST_F(BarChartScriptTest, LegendWithoutRoomIsNotDrawn) {
+  TWBarChart& empty = Chart("Leer", 0, 0, 200, 150, {});
+  empty.WLegendAlign = laBottom;
+  EXPECT_EQ(Script(empty).find("black"), std::string::npos);
+  // Two entries take 54 + 66 + 8 = 128 pixels in one row and 54 + 8 = 62 in two: neither fits
+  // into 80 - 2 * 10. The plot's top moves by the margin only; the step 0.5 gives an 18 pixel
+  // label column.
+  TWBarChart& narrow = Chart("Schmal", 0, 0, 80, 150, {{"abc", 1, clRed}, {"def", 2, clRed}});
+  narrow.WLegendAlign = laTop;
+  const std::string script = Script(narrow);
+  EXPECT_EQ(script.find("black"), std::string::npos);
+  EXPECT_NE(script.find("  ctx.strokeRect(33, 20, 37, 103);\n"), std::string::npos) << script;
+}
+
 // The empty chart worked out in full: the legend on the right has no entries
 // (legendW = 2*12 + 2*4 = 32, legendH = 4); the label column holds "0".
 TEST_F(BarChartScriptTest, ChartWithoutValues) {

@@ -479,7 +479,9 @@ private:
     StrokeStyle(C.WTextColor);
     StrokeRect(Left, Top, DrawW, DrawH);
 
-    if (HasLegend()) WriteLegend();
+    // A legend above or below the plot that fits in no number of rows (or has no entries) has
+    // no size: nothing of it is drawn.
+    if (HasLegend() && !(LegendAtTopOrBottom() && LegendColumns == 0)) WriteLegend();
     if (C.WAxisVisible) {
       WriteValueAxis();
       WriteCategoryAxis();
@@ -512,8 +514,6 @@ private:
     FillRect(x + 1, y + 1, LegendW - 2, LegendH - 2);
 
     const bool column = Align == laLeft || Align == laRight;
-    // Above or below the plot, a legend that fits in no number of rows has no entries.
-    if (!column && LegendColumns == 0) return;
     for (std::size_t i = 0; i < Count; ++i) {
       const auto k = static_cast<TPx>(i);
       TPx sx = x + R3;
