@@ -11,9 +11,9 @@ struct TFormatSettings;
 // The bar chart (a TWBarChart) of a page: a canvas with an inline script that draws the whole
 // chart with pixel coordinates worked out here (background, plot frame, legend, value axis
 // with step lines and labels, category ticks and names, bars, value labels, header and
-// footer), and a style rule that places the canvas. All texts are measured through the project's
-// measurements in the first font of the chart's font list (without measurements every text
-// counts as 0 pixels wide); visible numbers follow the user's number format.
+// footer), and a style rule that places the canvas. All texts are measured through the
+// project's measurements in the first font of the chart's font list (without measurements
+// every text counts as 0 pixels wide); visible numbers follow the user's number format.
 //
 // A chart whose value axis has no extent (no values, no value above 0, or no room for the
 // bars) gets an empty plot area: frame, legend, category names and a single step line at 0,
