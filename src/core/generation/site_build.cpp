@@ -1,5 +1,6 @@
 #include "core/generation/site_build.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/base/color.h"
@@ -55,35 +56,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
-}
-
-// Joins the data queries of the page into one chain: the page's load function starts the first
-// query, each answer function starts the next, and the last one calls lastCallback.
-void ChainQueries(TBuildState& build, std::size_t bodyLine) {
-  if (build.CallbackFunctions.empty()) return;
-  if (bodyLine < build.HtmlLines.size()) build.HtmlLines[bodyLine] = "<body onLoad=\"onloadFunction()\">";
-  const std::size_t count = build.CallbackFunctions.size();
-  for (std::size_t j = 0; j < count; ++j) {
-    TLines function = build.CallbackFunctions[j];
-    std::string inserted;
-    if (j + 1 < count)
-      inserted = "  " + (j + 1 < build.QueryCallLines.size() ? build.QueryCallLines[j + 1] : std::string());
-    else if (!build.LastCallbackLines.empty())
-      inserted = "  lastCallback();";
-    if (!inserted.empty()) function.insert(function.empty() ? function.end() : function.end() - 1, inserted);
-    build.ScriptLines.insert(build.ScriptLines.end(), function.begin(), function.end());
-    build.ScriptLines.emplace_back();
-  }
-  if (!build.LastCallbackLines.empty()) {
-    build.ScriptLines.emplace_back("function lastCallback() {");
-    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackLines.begin(), build.LastCallbackLines.end());
-    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackTailLines.begin(),
-                             build.LastCallbackTailLines.end());
-    build.ScriptLines.emplace_back("}");
-  }
-  build.ScriptLines.insert(build.ScriptLines.end(),
-                           {"", "function onloadFunction()\t{", "  publicSQL.tablePath = \"ptf/\";",
-                            "  " + (build.QueryCallLines.empty() ? std::string() : build.QueryCallLines[0]), "}"});
 }
 
 }  // namespace
@@ -197,6 +169,40 @@ TLines ParameterScript(const std::string& d) {
   };
 }
 
+void ChainQueries(TBuildState& build, std::size_t bodyLine) {
+  if (build.CallbackFunctions.empty()) return;
+  if (bodyLine < build.HtmlLines.size()) build.HtmlLines[bodyLine] = "<body onLoad=\"onloadFunction()\">";
+  const std::size_t count = build.CallbackFunctions.size();
+  for (std::size_t j = 0; j < count; ++j) {
+    TLines function = build.CallbackFunctions[j];
+    std::string inserted;
+    if (j + 1 < count)
+      inserted = "  " + (j + 1 < build.QueryCallLines.size() ? build.QueryCallLines[j + 1] : std::string());
+    else if (!build.LastCallbackLines.empty())
+      inserted = "  lastCallback();";
+    if (!inserted.empty()) function.insert(function.empty() ? function.end() : function.end() - 1, inserted);
+    build.ScriptLines.insert(build.ScriptLines.end(), function.begin(), function.end());
+    build.ScriptLines.emplace_back();
+  }
+  if (!build.LastCallbackLines.empty()) {
+    build.ScriptLines.emplace_back("function lastCallback() {");
+    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackLines.begin(), build.LastCallbackLines.end());
+    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackTailLines.begin(),
+                             build.LastCallbackTailLines.end());
+    build.ScriptLines.emplace_back("}");
+  }
+  build.ScriptLines.insert(build.ScriptLines.end(),
+                           {"", "function onloadFunction()\t{", "  publicSQL.tablePath = \"ptf/\";",
+                            "  " + (build.QueryCallLines.empty() ? std::string() : build.QueryCallLines[0]), "}"});
+}
+
+
+void InsertHeadIncludes(TBuildState& build) {
+  const std::size_t at = std::min(HeadIncludePosition, build.HtmlLines.size());
+  build.HtmlLines.insert(build.HtmlLines.begin() + static_cast<std::ptrdiff_t>(at), build.HeadIncludeLines.begin(),
+                         build.HeadIncludeLines.end());
+}
+
 void WritePageDocument(TWHTMLWindow& page, TBuildState& build) {
   build.StartPage(page);
   build.ScriptHeadLines.emplace_back();
@@ -279,9 +285,7 @@ bool GenerateWebsite(TPrjInfo& project) {
 
   for (TWHTMLWindow* page : pages) {
     WritePageDocument(*page, build);
-    const std::size_t at = std::min(HeadIncludePosition, build.HtmlLines.size());
-    build.HtmlLines.insert(build.HtmlLines.begin() + static_cast<std::ptrdiff_t>(at), build.HeadIncludeLines.begin(),
-                           build.HeadIncludeLines.end());
+    InsertHeadIncludes(build);
     if (!WritePageFiles(*page, build)) return false;
   }
   return true;

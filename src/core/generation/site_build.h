@@ -37,6 +37,16 @@ bool WritePageFiles(TWHTMLWindow& page, TBuildState& build);
 // The position in a page's HtmlLines right after the style-sheet link, where the head includes go.
 inline constexpr std::size_t HeadIncludePosition = 6;
 
+// Puts HeadIncludeLines, in their order, into the page's HtmlLines right after the style-sheet
+// link.
+void InsertHeadIncludes(TBuildState& build);
+
+// Joins the data queries of the page into one chain, when it has any: the body line (at
+// `bodyLine` of HtmlLines) calls the load function, which starts the first query; each answer
+// function starts the next query and the last calls lastCallback, which runs the lines the data
+// views left in LastCallbackLines and LastCallbackTailLines.
+void ChainQueries(TBuildState& build, std::size_t bodyLine);
+
 // The script that a page bound to the data menu entry `dataMenuItemName` gets: it reads the
 // values a data menu link passes in the page address, checks them and puts them into the data
 // views' filters.
