@@ -47,12 +47,15 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   project.UiPort = &ui;
   project.Metrics = &metrics;
   project.Clock = &clock;
-  if (!ConvertProject(project, progInfo, projectFile, form)) {
+  std::string failedFile;
+  if (!ConvertProject(project, progInfo, projectFile, form, &failedFile)) {
+    if (!failedFile.empty()) err << failedFile << ": the file cannot be written\n";
     err << projectFile << ": not converted\n";
     return 1;
   }
-  out << projectFile << ": " << project.TemplateInfoList.Count() << " templates and " << project.PageInfoList.Count()
-      << " pages written in " << (form.FileFormat == jffJSON ? "JSON" : "JavaScript") << " form\n";
+  out << projectFile << ": the project file, " << project.TemplateList.Count() << " template and "
+      << project.PageList.Count() << " page files written in the " << (form.FileFormat == jffJSON ? "JSON" : "JavaScript")
+      << " form\n";
   return 0;
 }
 

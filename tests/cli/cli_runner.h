@@ -1,0 +1,65 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace zindora::test {
+
+struct TRunResult {
+  int ExitCode = -1;
+  std::string Output;  // standard output and standard error
+};
+
+// Runs zindora-cli with the arguments (a shell command line) and collects what it prints.
+inline TRunResult RunCli(const std::string& arguments) {
+  TRunResult result;
+  std::string command = "'";
+  command += (std::filesystem::path(ZINDORA_BIN_DIR) / "zindora-cli").string();
+  command += "' ";
+  command += arguments;
+  command += " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) result.Output += buffer;
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+  return result;
+}
+
+inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// A temporary folder for the files of one test; skips the test when the tool is not built.
+class CliTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::filesystem::path(ZINDORA_BIN_DIR) / "zindora-cli")) {
+      GTEST_SKIP() << "zindora-cli not built";
+    }
+    std::random_device rd;
+    Dir = std::filesystem::temp_directory_path() / ("zindora_cli_" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(Dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!Dir.empty()) std::filesystem::remove_all(Dir, ec);
+  }
+  std::string Put(const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories((Dir / name).parent_path());
+    std::ofstream(Dir / name, std::ios::binary) << bytes;
+    return Quoted(Dir / name);
+  }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(Dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::path Dir;
+};
+
+}  // namespace zindora::test
