@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/build_command.h"
 #include "core/model/prog_info.h"
 #include "platform/program_dir.h"
 
@@ -8,7 +9,8 @@ namespace zindora::cli {
 int Usage(std::ostream& err) {
   err << "usage: zindora-cli --version\n"
          "       zindora-cli check FILE\n"
-         "       zindora-cli convert PROJECT.tpr --format json|javascript [--numeric-index] [--string]\n";
+         "       zindora-cli convert PROJECT.tpr --format json|javascript [--numeric-index] [--string]\n"
+         "       zindora-cli build PROJECT.tpr [--all-pages]\n";
   return 2;
 }
 
@@ -23,6 +25,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   if (cmd == "check") return Check(rest, out, err);
   if (cmd == "convert") return Convert(rest, out, err);
+  if (cmd == "build") return Build(rest, out, err);
   return Usage(err);
 }
 

@@ -1,0 +1,67 @@
+// zindora-cli build PROJECT.tpr [--all-pages]: the windows the desktop file lists, or every
+// page, written as the website; exit status 0 only when it was written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_runner.h"
+
+using namespace zindora::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+using BuildCommand = CliTest;
+
+const fs::path kProject = fs::path(ZINDORA_TEST_DATA) / "golden" / "project_file" / "project";
+
+TEST_F(BuildCommand, WritesThePagesTheDesktopFileOpens) {
+  fs::copy(kProject, Dir, fs::copy_options::recursive);
+  const TRunResult result = RunCli("build " + Quoted(Dir / "Verein.tpr"));
+  EXPECT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_NE(result.Output.find("1 page written"), std::string::npos) << result.Output;
+  // The desktop file names Startseite with another file: it is not opened, so not written.
+  EXPECT_TRUE(fs::exists(Dir / "website" / "Kontakt.htm"));
+  EXPECT_TRUE(fs::exists(Dir / "website" / "css" / "Kontakt.css"));
+  EXPECT_TRUE(fs::exists(Dir / "website" / "javascript" / "Kontakt.js"));
+  EXPECT_FALSE(fs::exists(Dir / "website" / "Startseite.htm"));
+  EXPECT_FALSE(fs::exists(Dir / "website" / "Vorlage1.htm"));
+  // The template's component reaches the page as its copy.
+  EXPECT_NE(Bytes("website/Kontakt.htm").find("<div id=\"Vorlage1_Kopf\">"), std::string::npos);
+}
+
+TEST_F(BuildCommand, AllPagesOpensEveryPage) {
+  fs::copy(kProject, Dir, fs::copy_options::recursive);
+  const TRunResult result = RunCli("build --all-pages " + Quoted(Dir / "Verein.tpr"));
+  EXPECT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_TRUE(fs::exists(Dir / "website" / "Kontakt.htm"));
+  EXPECT_TRUE(fs::exists(Dir / "website" / "Startseite.htm"));
+}
+
+TEST_F(BuildCommand, NothingToBuildFails) {
+  const TRunResult missing = RunCli("build " + Quoted(Dir / "fehlt.tpr"));
+  EXPECT_EQ(missing.ExitCode, 1);
+  EXPECT_NE(missing.Output.find("cannot be opened"), std::string::npos) << missing.Output;
+  EXPECT_FALSE(fs::exists(Dir / "website"));
+
+  fs::copy(kProject, Dir, fs::copy_options::recursive);
+  fs::remove(Dir / "Verein.dsk");
+  const TRunResult noPage = RunCli("build " + Quoted(Dir / "Verein.tpr"));
+  EXPECT_EQ(noPage.ExitCode, 1);
+  EXPECT_NE(noPage.Output.find("no page is open"), std::string::npos) << noPage.Output;
+
+  EXPECT_EQ(RunCli("build").ExitCode, 2);
+  EXPECT_EQ(RunCli("build a.tpr --unknown").ExitCode, 2);
+}
+
+TEST_F(BuildCommand, AFolderThatCannotBeMadeIsReported) {
+  fs::copy(kProject, Dir, fs::copy_options::recursive);
+  Put("website", "kein Ordner");
+  const TRunResult result = RunCli("build " + Quoted(Dir / "Verein.tpr"));
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_NE(result.Output.find("Fehler beim Erstellen des Verzeichnisses " + Dir.string() + "\\website"),
+            std::string::npos)
+      << result.Output;
+}
+
+}  // namespace
