@@ -151,12 +151,37 @@ void TCombinationSearch::Search(std::size_t table, TTruth before) {
   }
 }
 
+void TCombinationSearch::SearchFlat(std::size_t table) {
+  const std::size_t last = Records.size() - 1;
+  const std::vector<std::uint32_t>* candidates = &Records[table];
+  if (const TJoin* join = Joins[table].get()) {
+    const auto it = join->Matches.find(KeyOf(*join->OuterColumn, Current[join->OuterTable]));
+    if (it == join->Matches.end()) return;
+    candidates = &it->second;
+  }
+  const std::vector<const TConditionTest*>& tests = LevelTests[table];
+  for (const std::uint32_t record : *candidates) {
+    Current[table] = record;
+    bool holds = true;
+    for (const TConditionTest* test : tests) {
+      if (!test->Test(Current.data())) {
+        holds = false;
+        break;
+      }
+    }
+    if (!holds) continue;
+    if (table == last) (*Found)(Current.data());
+    else SearchFlat(table + 1);
+  }
+}
+
 void TCombinationSearch::Run(const std::function<void(const std::uint32_t* records)>& found) {
   const std::size_t tables = Records.size();
   if (tables == 0) return;
   for (const auto& r : Records)
     if (r.empty()) return;
   Current.assign(tables, 0);
+  FlatAnd = false;
   Joins.clear();
   Joins.resize(tables);
   LevelHasTest.assign(tables, 0);
@@ -167,6 +192,7 @@ void TCombinationSearch::Run(const std::function<void(const std::uint32_t* recor
     for (const TConditionTest& c : Conditions) LevelHasTest[static_cast<std::size_t>(c.Level())] = 1;
 
     // Required conditions on one table thin out that table's records once.
+    std::vector<std::uint8_t> answered(Conditions.size(), 0);
     for (std::size_t i = 0; i < Conditions.size(); ++i) {
       if (!Required[i]) continue;
       const TConditionTest& c = Conditions[i];
@@ -180,6 +206,7 @@ void TCombinationSearch::Run(const std::function<void(const std::uint32_t* recor
       }
       if (kept.empty()) return;
       Records[t] = std::move(kept);
+      answered[i] = 1;
     }
 
     // One required equality with an earlier table per table becomes a lookup.
@@ -196,11 +223,27 @@ void TCombinationSearch::Run(const std::function<void(const std::uint32_t* recor
       const TTableColumn& innerColumn = *(leftInner ? c.LeftColumn() : c.RightColumn());
       for (const std::uint32_t record : Records[inner]) join->Matches[KeyOf(innerColumn, record)].push_back(record);
       Joins[inner] = std::move(join);
+      answered[i] = 1;  // the lookup's keys are equal exactly when the condition holds
+    }
+
+    // One AND of conditions: only the conditions of each table are tested there.
+    const TWherePart& root = Parts[0];
+    FlatAnd = root.BoolOp == wsAnd || root.IndexArray.size() == 1;
+    for (const std::uint8_t type : root.IndexTypeArray) FlatAnd = FlatAnd && type == 1;
+    if (FlatAnd) {
+      LevelTests.assign(tables, {});
+      for (const int index : root.IndexArray) {
+        if (index < 0 || static_cast<std::size_t>(index) >= Conditions.size() || answered[static_cast<std::size_t>(index)])
+          continue;
+        const TConditionTest& c = Conditions[static_cast<std::size_t>(index)];
+        LevelTests[static_cast<std::size_t>(c.Level())].push_back(&c);
+      }
     }
   }
 
   Found = &found;
-  Search(0, Parts.empty() ? tTrue : tUnknown);
+  if (FlatAnd) SearchFlat(0);
+  else Search(0, Parts.empty() ? tTrue : tUnknown);
   Found = nullptr;
 }
 

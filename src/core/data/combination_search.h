@@ -41,6 +41,10 @@ private:
   std::vector<std::uint8_t> Required;     // per condition
   std::vector<std::uint8_t> LevelHasTest; // per table: some condition becomes known there
   std::vector<std::unique_ptr<TJoin>> Joins;  // per table, may be empty
+  // When the tree is one AND of conditions: per table, the conditions that become known
+  // there and are not already answered by the thinned records or the lookup.
+  bool FlatAnd = false;
+  std::vector<std::vector<const TConditionTest*>> LevelTests;
   std::vector<std::uint32_t> Current;
   const std::function<void(const std::uint32_t*)>* Found = nullptr;
   std::size_t Depth = 0;  // tables whose record is fixed, minus one, while evaluating
@@ -48,6 +52,7 @@ private:
   void MarkRequired(int part, int guard);
   TTruth EvaluatePart(int part, int guard) const;
   void Search(std::size_t table, TTruth before);
+  void SearchFlat(std::size_t table);
 };
 
 }  // namespace zindora

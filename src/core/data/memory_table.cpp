@@ -149,6 +149,22 @@ void TMemoryTable::ClearFields() {
   CursorRecord = NoRecord;
 }
 
+void TMemoryTable::EmptyDataSet() {
+  Cancel();
+  for (TTableColumn& c : Columns) {
+    c.Texts.clear();
+    c.Numbers.clear();
+    c.Booleans.clear();
+    c.Nulls.clear();
+  }
+  RecordTotal = 0;
+  Order.clear();
+  View.clear();
+  ViewDirty = false;
+  Cursor = 0;
+  CursorRecord = NoRecord;
+}
+
 bool TMemoryTable::CreateDataSet() {
   ClearFields();
   for (std::size_t i = 0; i < FieldDefs.size(); ++i) {

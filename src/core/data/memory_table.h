@@ -116,6 +116,8 @@ public:
   void AddIndexDef(const std::string& name, const std::string& fields, const std::string& descFields = "");
   // Closes the table and drops its fields, records and filter.
   void ClearFields();
+  // Removes every record; fields, index and filter stay.
+  void EmptyDataSet();
   // Replaces fields and records by empty fields made from FieldDefs, activates the index
   // named IndexName() (if any) and opens the table. Fails, leaving the table closed without
   // fields, when a field name is empty or repeated (letter case ignored) or the active index
