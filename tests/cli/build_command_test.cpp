@@ -65,3 +65,23 @@ TEST_F(BuildCommand, AFolderThatCannotBeMadeIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example project: two templates in a chain, four pages with every standard kind and the
+// three menus over one menu structure.
+TEST_F(BuildCommand, TheExampleProjectBuilds) {
+  fs::copy(fs::path(ZINDORA_SOURCE_DIR) / "examples" / "Verein", Dir, fs::copy_options::recursive);
+  fs::remove_all(Dir / "website");
+  const TRunResult result = RunCli("build " + Quoted(Dir / "Verein.tpr"));
+  EXPECT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_EQ(result.Output, Dir.string() + "/Verein.tpr: 4 pages written to " + Dir.string() + "/website\n");
+  for (const char* file : {"index.htm", "Mannschaften.htm", "Kontakt.htm", "Chronik.htm", "css/index.css",
+                           "javascript/Kontakt.js", "images/logo.png", "images/mannschaft.png",
+                           "images/textbox/index_Willkommen/image1.png"})
+    EXPECT_TRUE(fs::exists(Dir / "website" / file)) << file;
+  EXPECT_FALSE(fs::exists(Dir / "website" / "Basis.htm"));
+  EXPECT_FALSE(fs::exists(Dir / "website" / "Unterseite.htm"));
+}
+
+}  // namespace
