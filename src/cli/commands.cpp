@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/build_command.h"
+#include "cli/table_command.h"
 #include "core/model/prog_info.h"
 #include "platform/program_dir.h"
 
@@ -10,7 +11,8 @@ int Usage(std::ostream& err) {
   err << "usage: zindora-cli --version\n"
          "       zindora-cli check FILE\n"
          "       zindora-cli convert PROJECT.tpr --format json|javascript [--numeric-index] [--string]\n"
-         "       zindora-cli build PROJECT.tpr [--all-pages]\n";
+         "       zindora-cli build PROJECT.tpr [--all-pages]\n"
+         "       zindora-cli table FILE.ptf\n";
   return 2;
 }
 
@@ -26,6 +28,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (cmd == "check") return Check(rest, out, err);
   if (cmd == "convert") return Convert(rest, out, err);
   if (cmd == "build") return Build(rest, out, err);
+  if (cmd == "table") return Table(rest, out, err);
   return Usage(err);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zindora::cli {
+
+// table FILE.ptf: loads a table file as a data source does and prints its structure and
+// records: one line per column (name, tab, type name, tab, text width or 0), an empty line,
+// then one line per record with the values separated by tabs (null as NULL, Booleans as true
+// or false, numbers as CSS number text). Exit status 1 with a one-line message when the file
+// cannot be loaded.
+int Table(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace zindora::cli
