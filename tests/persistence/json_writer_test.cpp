@@ -100,6 +100,13 @@ TEST(JSONWriter, EmptyArraysAndEmptyDocument) {
                                            "  \"ids\": []",
                                            "}",
                                        }));
+  // Read back, an empty array is a mixed array: no string list, and the list stays as it was.
+  TJSON back;
+  ASSERT_TRUE(back.SetJSONString(json.GetJSONString(false)));
+  std::vector<std::string> keywords = {"unchanged"};
+  EXPECT_FALSE(back.GetStringList("keywords", keywords));
+  EXPECT_EQ(keywords, std::vector<std::string>{"unchanged"});
+  ASSERT_TRUE(back.SetActContainer(jsMixedArray, "keywords"));
 }
 
 TEST(JSONWriter, ClipboardFormIsOneObjectWithoutIndentation) {

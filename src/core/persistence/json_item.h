@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/persistence/json_node_pool.h"
+
 namespace zindora {
 
 // Kind of a node of a JSON document; the ordinals are fixed.
@@ -38,6 +40,10 @@ public:
   TJSONItem(const TJSONItem&) = delete;
   TJSONItem& operator=(const TJSONItem&) = delete;
 
+  // Nodes come from the node pool (sized deletion: the size of the most derived class).
+  static void* operator new(std::size_t size) { return TJSONNodePool::Allocate(size); }
+  static void operator delete(void* node, std::size_t size) noexcept { TJSONNodePool::Free(node, size); }
+
   TJSONTokenKind Kind;
   TJSONContainer* Prev = nullptr;
   std::string Key;
@@ -51,9 +57,12 @@ public:
   using TJSONItem::TJSONItem;
 
   std::string StringData;
-  double FloatData = 0;
-  int32_t IntegerData = 0;
-  bool BooleanData = false;
+  // The scalar of the item's kind; only that one is set and read.
+  union {
+    double FloatData = 0;
+    int32_t IntegerData;
+    bool BooleanData;
+  };
 
   // The value as text: strings unescaped, numbers and literals as the writer writes them.
   std::string ValueText() const;
@@ -74,8 +83,13 @@ public:
     Data.push_back(std::move(item));
     return raw;
   }
-  // Destroys all children.
-  void Clear() { Data.clear(); }
+  ~TJSONContainer() override { Clear(); }
+
+  // Destroys all children, last first: the node pool then hands out their memory again in
+  // ascending order, which is what the next document's parse walks fastest.
+  void Clear() {
+    while (!Data.empty()) Data.pop_back();
+  }
 };
 
 // The string escaping of the documents: backslash, double quote, slash, backspace, form feed,

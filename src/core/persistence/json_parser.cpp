@@ -1,6 +1,8 @@
 // The parser of TJSON: reads document text into the tree.
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "core/persistence/json.h"
@@ -9,10 +11,8 @@ namespace zindora {
 
 namespace {
 
-inline bool IsWhitespace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f'; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-inline bool EndsValue(char c) { return IsWhitespace(c) || c == ',' || c == ']' || c == '}'; }
 
 // The text the state machine reads, made from the given text by undoing the JavaScript form.
 // Removed characters are remembered so positions can be told in the given text.
@@ -26,9 +26,9 @@ struct TSourceText {
   }
 };
 
-// Copies text[from, to) to the storage, dropping the backslash of every "\`" and "\${": the
-// escaping of the JavaScript form written by earlier versions (and of prefixes other than a
-// template literal).
+// Copies the text to the storage, dropping from position from on the backslash of every "\`"
+// and "\${": the escaping of the JavaScript form written by earlier versions (and of prefixes
+// other than a template literal).
 void UndoTemplateEscapes(TSourceText& source, std::string_view text, size_t from) {
   source.Storage.reserve(text.size());
   source.Storage.append(text.substr(0, from));
@@ -98,9 +98,48 @@ bool CookTemplateLiteral(TSourceText& source, std::string_view text, size_t from
   return true;
 }
 
+// Character classes, one table lookup each.
+enum : unsigned char { kWhitespace = 1, kStringStop = 2, kValueEnd = 4 };
+
+struct TCharClasses {
+  unsigned char Of[256] = {};
+  constexpr TCharClasses() {
+    for (unsigned char c : {' ', '\n', '\r', '\t', '\f'}) Of[c] |= kWhitespace | kValueEnd;
+    for (unsigned char c : {',', ']', '}'}) Of[c] |= kValueEnd;
+    for (unsigned char c : {'"', '\\'}) Of[c] |= kStringStop;
+  }
+};
+constexpr TCharClasses kClasses;
+
+inline bool Is(char c, unsigned char cls) { return (kClasses.Of[static_cast<unsigned char>(c)] & cls) != 0; }
+
+inline const char* SkipWhitespace(const char* p, const char* end) {
+  while (p < end && Is(*p, kWhitespace)) ++p;
+  return p;
+}
+
+// The first '"' or '\' from p on, or end. Eight bytes at a time where the text allows.
+inline const char* FindStringStop(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    constexpr uint64_t kQuotes = kOnes * '"', kBackslashes = kOnes * '\\';
+    while (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      const uint64_t q = word ^ kQuotes, b = word ^ kBackslashes;
+      const uint64_t hits = (((q - kOnes) & ~q) | ((b - kOnes) & ~b)) & kHigh;
+      if (hits) return p + std::countr_zero(hits) / 8;
+      p += 8;
+    }
+  }
+  while (p < end && !Is(*p, kStringStop)) ++p;
+  return p;
+}
+
 class TParser {
 public:
-  TParser(std::string_view text, TJSONContainer& root) : Text(text), Root(root) {}
+  TParser(std::string_view text, TJSONContainer& root)
+      : Begin(text.data()), End(text.data() + text.size()), Root(root) {}
 
   // Returns true when the root object was closed; else sets ErrorOffset and ErrorMessage.
   bool Run();
@@ -109,21 +148,19 @@ public:
   std::string ErrorMessage;
 
 private:
-  enum class TState { KeyExpected, ValueExpected, AfterValue };
-
   struct TOpen {
     TJSONContainer* Container;
     size_t First;  // index in Pending of its first child
   };
 
   bool Fail(const char* at, std::string message) {
-    ErrorOffset = static_cast<size_t>(at - Text.data());
+    ErrorOffset = static_cast<size_t>(at - Begin);
     ErrorMessage = std::move(message);
     return false;
   }
-  bool FailHere(const std::string& expected) {
-    if (P >= End) return Fail(End, "unexpected end of the text; expected " + expected);
-    return Fail(P, "unexpected character '" + Shown(*P) + "'; expected " + expected);
+  bool FailAt(const char* p, const std::string& expected) {
+    if (p >= End) return Fail(End, "unexpected end of the text; expected " + expected);
+    return Fail(p, "unexpected character '" + Shown(*p) + "'; expected " + expected);
   }
   static std::string Shown(char c) {
     if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 0x7F) {
@@ -133,100 +170,112 @@ private:
     return std::string(1, c);
   }
 
-  void SkipWhitespace() {
-    while (P < End && IsWhitespace(*P)) ++P;
-  }
   TJSONContainer* Current() const { return Open.back().Container; }
   bool InArray() const { return IsJSONArrayKind(Current()->Kind); }
 
-  bool ReadStringBody(std::string_view& body);
-  bool ReadNumber(std::unique_ptr<TJSONStandardItem>& item);
-  bool ReadLiteral(std::unique_ptr<TJSONStandardItem>& item);
+  const char* ReadStringBody(const char* p, std::string_view& body);
+  const char* CheckEscape(const char* p);
+  const char* ReadNumber(const char* p, std::string_view key);
+  const char* ReadLiteral(const char* p, std::string_view key);
   void AddValue(std::unique_ptr<TJSONItem> item);
-  bool OpenContainer(TJSONTokenKind kind, const char* at);
+  bool OpenContainer(TJSONTokenKind kind, const char* at, std::string_view key);
   void CloseContainer();
-  void AttachPending();
 
-  std::string_view Text;
+  const char* const Begin;
+  const char* const End;
   TJSONContainer& Root;
-  const char* P = nullptr;
-  const char* End = nullptr;
-  std::string_view PendingKey;
   std::vector<TOpen> Open;
   // Children of the open containers, in order; a container receives its own when it closes.
   std::vector<std::unique_ptr<TJSONItem>> Pending;
 };
 
-// "…" after the opening quote: validates the escapes and returns the text between the quotes.
-bool TParser::ReadStringBody(std::string_view& body) {
-  const char* start = P;
+// p after the opening quote: validates the escapes, sets the text between the quotes and
+// returns the position after the closing quote; null on a syntax error.
+inline const char* TParser::ReadStringBody(const char* p, std::string_view& body) {
+  const char* start = p;
   for (;;) {
-    while (P < End && *P != '"' && *P != '\\') ++P;
-    if (P >= End) return Fail(End, "unexpected end of the text in a string; expected '\"'");
-    if (*P == '"') break;
-    ++P;  // the backslash
-    if (P >= End) return Fail(End, "unexpected end of the text in an escape");
-    switch (*P) {
-      case '"': case '/': case '\\': case 'b': case 'f': case 'n': case 'r': case 't': ++P; break;
-      case 'u':
-        ++P;
-        for (int k = 0; k < 4; ++k, ++P) {
-          if (P >= End || !IsHexDigit(*P)) return FailHere("a hexadecimal digit of a \\u escape");
-        }
-        break;
-      default: return Fail(P - 1, "invalid escape '\\" + Shown(*P) + "' in a string");
+    p = FindStringStop(p, End);
+    if (p >= End) {
+      Fail(End, "unexpected end of the text in a string; expected '\"'");
+      return nullptr;
     }
+    if (*p == '"') break;
+    p = CheckEscape(p);
+    if (!p) return nullptr;
   }
-  body = std::string_view(start, static_cast<size_t>(P - start));
-  ++P;  // the closing quote
-  return true;
+  body = std::string_view(start, static_cast<size_t>(p - start));
+  return p + 1;
 }
 
-bool TParser::ReadNumber(std::unique_ptr<TJSONStandardItem>& item) {
-  const char* start = P;
-  const bool negative = *P == '-';
-  if (negative) ++P;
-  if (P >= End || !IsDigit(*P)) return FailHere("a digit");
-  const char* digits = P;
-  if (*P == '0') {
-    ++P;
-    if (P < End && IsDigit(*P)) return Fail(P, "a number must not begin with 0 followed by another digit");
-  } else {
-    while (P < End && IsDigit(*P)) ++P;
+// p at a backslash inside a string: the position after the escape, or null.
+const char* TParser::CheckEscape(const char* p) {
+  const char* backslash = p++;
+  if (p >= End) {
+    Fail(End, "unexpected end of the text in an escape");
+    return nullptr;
   }
-  const char* integerEnd = P;
+  switch (*p) {
+    case '"': case '/': case '\\': case 'b': case 'f': case 'n': case 'r': case 't': return p + 1;
+    case 'u':
+      ++p;
+      for (int k = 0; k < 4; ++k, ++p) {
+        if (p >= End || !IsHexDigit(*p)) {
+          FailAt(p, "a hexadecimal digit of a \\u escape");
+          return nullptr;
+        }
+      }
+      return p;
+    default:
+      Fail(backslash, "invalid escape '\\" + Shown(*p) + "' in a string");
+      return nullptr;
+  }
+}
+
+const char* TParser::ReadNumber(const char* p, std::string_view key) {
+  const char* start = p;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  if (p >= End || !IsDigit(*p)) return FailAt(p, "a digit"), nullptr;
+  const char* digits = p;
+  if (*p == '0') {
+    ++p;
+    if (p < End && IsDigit(*p)) return Fail(p, "a number must not begin with 0 followed by another digit"), nullptr;
+  } else {
+    while (p < End && IsDigit(*p)) ++p;
+  }
+  const char* integerEnd = p;
   bool isFloat = false;
-  if (P < End && *P == '.') {
+  if (p < End && *p == '.') {
     isFloat = true;
-    ++P;
-    if (P >= End || !IsDigit(*P)) return FailHere("a digit after the decimal point");
-    while (P < End && IsDigit(*P)) ++P;
+    ++p;
+    if (p >= End || !IsDigit(*p)) return FailAt(p, "a digit after the decimal point"), nullptr;
+    while (p < End && IsDigit(*p)) ++p;
   }
   const char* exponentStart = nullptr;
-  if (P < End && (*P == 'e' || *P == 'E')) {
+  if (p < End && (*p == 'e' || *p == 'E')) {
     isFloat = true;
-    ++P;
-    exponentStart = P;
-    if (P < End && (*P == '+' || *P == '-')) ++P;
-    if (P >= End || !IsDigit(*P)) return FailHere("a digit of the exponent");
-    while (P < End && IsDigit(*P)) ++P;
+    ++p;
+    exponentStart = p;
+    if (p < End && (*p == '+' || *p == '-')) ++p;
+    if (p >= End || !IsDigit(*p)) return FailAt(p, "a digit of the exponent"), nullptr;
+    while (p < End && IsDigit(*p)) ++p;
   }
-  if (P >= End) return FailHere("',' or a closing bracket after the number");
-  if (!EndsValue(*P)) return FailHere("',' or a closing bracket after the number");
+  if (p >= End || !Is(*p, kValueEnd)) return FailAt(p, "',' or a closing bracket after the number"), nullptr;
 
   if (!isFloat) {
     // At most 10 significant digits fit in 32 bits.
-    if (integerEnd - digits > 10) return Fail(start, "the integer does not fit in 32 bits");
+    if (integerEnd - digits > 10) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
     int64_t value = 0;
     for (const char* d = digits; d < integerEnd; ++d) value = value * 10 + (*d - '0');
     if (negative) value = -value;
-    if (value < INT32_MIN || value > INT32_MAX) return Fail(start, "the integer does not fit in 32 bits");
-    item = std::make_unique<TJSONStandardItem>(jsInteger, PendingKey);
+    if (value < INT32_MIN || value > INT32_MAX) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
+    auto item = std::make_unique<TJSONStandardItem>(jsInteger, key);
     item->IntegerData = static_cast<int32_t>(value);
-    return true;
+    AddValue(std::move(item));
+    return p;
   }
   double value = 0;
-  const auto result = std::from_chars(start, P, value);
+  const auto result = std::from_chars(start, p, value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small to be told from zero is zero; too large has no value.
     long exponent = 0;
@@ -234,43 +283,43 @@ bool TParser::ReadNumber(std::unique_ptr<TJSONStandardItem>& item) {
       const char* e = exponentStart;
       const bool negativeExponent = *e == '-';
       if (*e == '+' || *e == '-') ++e;
-      for (; e < P && exponent < 100000; ++e) exponent = exponent * 10 + (*e - '0');
+      for (; e < p && exponent < 100000; ++e) exponent = exponent * 10 + (*e - '0');
       if (negativeExponent) exponent = -exponent;
     }
     // The decimal magnitude of the digits before the exponent.
     long magnitude = 0;
     const char* firstNonZero = digits;
-    while (firstNonZero < P && (*firstNonZero == '0' || *firstNonZero == '.')) ++firstNonZero;
+    while (firstNonZero < p && (*firstNonZero == '0' || *firstNonZero == '.')) ++firstNonZero;
     if (firstNonZero < integerEnd) {
       magnitude = static_cast<long>(integerEnd - firstNonZero) - 1;
     } else {
       magnitude = -static_cast<long>(firstNonZero - integerEnd);  // after the point
     }
-    if (magnitude + exponent >= 0) return Fail(start, "the number is too large");
+    if (magnitude + exponent >= 0) return Fail(start, "the number is too large"), nullptr;
     value = negative ? -0.0 : 0.0;
-  } else if (result.ec != std::errc() || result.ptr != P) {
-    return Fail(start, "the number cannot be read");
+  } else if (result.ec != std::errc() || result.ptr != p) {
+    return Fail(start, "the number cannot be read"), nullptr;
   }
-  item = std::make_unique<TJSONStandardItem>(jsFloat, PendingKey);
+  auto item = std::make_unique<TJSONStandardItem>(jsFloat, key);
   item->FloatData = value;
-  return true;
+  AddValue(std::move(item));
+  return p;
 }
 
-bool TParser::ReadLiteral(std::unique_ptr<TJSONStandardItem>& item) {
+const char* TParser::ReadLiteral(const char* p, std::string_view key) {
   static constexpr std::string_view kTrue = "true", kFalse = "false", kNull = "null";
-  const std::string_view word = *P == 't' ? kTrue : *P == 'f' ? kFalse : kNull;
+  const std::string_view word = *p == 't' ? kTrue : *p == 'f' ? kFalse : kNull;
   for (char expected : word) {
-    if (P >= End || *P != expected) return FailHere("the literal \"" + std::string(word) + "\"");
-    ++P;
+    if (p >= End || *p != expected) return FailAt(p, "the literal \"" + std::string(word) + "\""), nullptr;
+    ++p;
   }
-  if (P >= End || !EndsValue(*P)) return FailHere("',' or a closing bracket after \"" + std::string(word) + "\"");
-  if (word == kNull) {
-    item = std::make_unique<TJSONStandardItem>(jsNull, PendingKey);
-  } else {
-    item = std::make_unique<TJSONStandardItem>(jsBoolean, PendingKey);
-    item->BooleanData = word == kTrue;
+  if (p >= End || !Is(*p, kValueEnd)) {
+    return FailAt(p, "',' or a closing bracket after \"" + std::string(word) + "\""), nullptr;
   }
-  return true;
+  auto item = std::make_unique<TJSONStandardItem>(word == kNull ? jsNull : jsBoolean, key);
+  item->BooleanData = word == kTrue;
+  AddValue(std::move(item));
+  return p;
 }
 
 // The kind an array takes when it receives an element of the given kind.
@@ -299,20 +348,21 @@ TJSONTokenKind ArrayKindAfter(TJSONTokenKind array, bool empty, TJSONTokenKind e
   }
 }
 
-void TParser::AddValue(std::unique_ptr<TJSONItem> item) {
-  TJSONContainer* container = Current();
-  if (IsJSONArrayKind(container->Kind)) {
-    container->Kind = ArrayKindAfter(container->Kind, Pending.size() == Open.back().First, item->Kind);
+inline void TParser::AddValue(std::unique_ptr<TJSONItem> item) {
+  const TOpen& open = Open.back();
+  TJSONContainer* container = open.Container;
+  if (container->Kind != jsObject) {
+    container->Kind = ArrayKindAfter(container->Kind, Pending.size() == open.First, item->Kind);
   }
   item->Prev = container;
   Pending.push_back(std::move(item));
 }
 
-bool TParser::OpenContainer(TJSONTokenKind kind, const char* at) {
+bool TParser::OpenContainer(TJSONTokenKind kind, const char* at, std::string_view key) {
   if (Open.size() >= TJSON::MaxDepth) {
     return Fail(at, "containers nest deeper than " + std::to_string(TJSON::MaxDepth) + " levels");
   }
-  auto container = std::make_unique<TJSONContainer>(kind, PendingKey);
+  auto container = std::make_unique<TJSONContainer>(kind, key);
   TJSONContainer* raw = container.get();
   AddValue(std::move(container));
   Open.push_back({raw, Pending.size()});
@@ -328,121 +378,119 @@ void TParser::CloseContainer() {
   Pending.resize(open.First);
 }
 
-// After an error the containers still open receive what was read so far.
-void TParser::AttachPending() {
-  while (!Open.empty()) CloseContainer();
-}
-
+// The state machine. Key-expected, Value-expected and After-value are the places in the code
+// below; String, Number and Literal are read by their own functions; Done is the return.
 bool TParser::Run() {
-  P = Text.data();
-  End = P + Text.size();
   // Prefix: everything before the first "{" is the root's Key.
-  const char* brace = static_cast<const char*>(std::memchr(P, '{', Text.size()));
-  if (!brace) return Fail(End, "no '{' opens the document");
-  Root.Key.assign(P, brace);
-  P = brace + 1;
+  const char* p = static_cast<const char*>(std::memchr(Begin, '{', static_cast<size_t>(End - Begin)));
+  if (!p) return Fail(End, "no '{' opens the document");
+  Root.Key.assign(Begin, p);
+  ++p;
+  Open.reserve(16);
   Open.push_back({&Root, 0});
-  Pending.reserve(64);
+  Pending.reserve(256);
 
-  TState state = TState::KeyExpected;
+  std::string_view key;
   bool ok = true;
-  while (ok) {
-    switch (state) {
-      case TState::KeyExpected: {
-        SkipWhitespace();
-        if (P >= End || *P != '"') {
-          ok = FailHere("'\"' (a key)");
-          break;
-        }
-        const char* keyStart = P;
-        ++P;
-        if (!(ok = ReadStringBody(PendingKey))) break;
-        if (PendingKey.empty()) {
-          ok = Fail(keyStart, "the key is empty");
-          break;
-        }
-        SkipWhitespace();
-        if (P >= End || *P != ':') {
-          ok = FailHere("':' after the key");
-          break;
-        }
-        ++P;
-        state = TState::ValueExpected;
-        break;
-      }
-      case TState::ValueExpected: {
-        SkipWhitespace();
-        if (P >= End) {
-          ok = FailHere("a value");
-          break;
-        }
-        const char c = *P;
-        if (c == '"') {
-          ++P;
-          std::string_view body;
-          if (!(ok = ReadStringBody(body))) break;
-          auto item = std::make_unique<TJSONStandardItem>(jsString, PendingKey);
-          item->StringData.assign(body.data(), body.size());
-          AddValue(std::move(item));
-          state = TState::AfterValue;
-        } else if (c == '-' || IsDigit(c)) {
-          std::unique_ptr<TJSONStandardItem> item;
-          if (!(ok = ReadNumber(item))) break;
-          AddValue(std::move(item));
-          state = TState::AfterValue;
-        } else if (c == 't' || c == 'f' || c == 'n') {
-          std::unique_ptr<TJSONStandardItem> item;
-          if (!(ok = ReadLiteral(item))) break;
-          AddValue(std::move(item));
-          state = TState::AfterValue;
-        } else if (c == '{') {
-          if (!(ok = OpenContainer(jsObject, P))) break;
-          ++P;
-          state = TState::KeyExpected;
-        } else if (c == '[') {
-          if (!(ok = OpenContainer(jsMixedArray, P))) break;
-          ++P;
-          PendingKey = {};
-        } else if (c == ']' && InArray()) {
-          // Directly after "[" or after a comma: an empty array or a trailing comma.
-          ++P;
-          CloseContainer();
-          state = TState::AfterValue;
-        } else {
-          ok = FailHere("a value");
-        }
-        break;
-      }
-      case TState::AfterValue: {
-        SkipWhitespace();
-        if (P >= End) {
-          ok = FailHere(InArray() ? "',' or ']'" : "',' or '}'");
-          break;
-        }
-        const char c = *P;
-        if (c == ',') {
-          ++P;
-          if (InArray()) {
-            PendingKey = {};
-            state = TState::ValueExpected;
-          } else {
-            state = TState::KeyExpected;
-          }
-        } else if (c == ']' && InArray()) {
-          ++P;
-          CloseContainer();
-        } else if (c == '}' && !InArray()) {
-          ++P;
-          CloseContainer();
-          if (Open.empty()) return true;  // the root is closed; the rest is ignored
-        } else {
-          ok = FailHere(InArray() ? "',' or ']'" : "',' or '}'");
-        }
+  for (;;) {
+  KeyExpected:
+    p = SkipWhitespace(p, End);
+    if (p >= End || *p != '"') {
+      ok = FailAt(p, "'\"' (a key)");
+      break;
+    }
+    {
+      const char* keyStart = p;
+      if (!(p = ReadStringBody(p + 1, key))) break;
+      if (key.empty()) {
+        ok = Fail(keyStart, "the key is empty");
         break;
       }
     }
+    p = SkipWhitespace(p, End);
+    if (p >= End || *p != ':') {
+      ok = FailAt(p, "':' after the key");
+      break;
+    }
+    ++p;
+
+  ValueExpected:
+    p = SkipWhitespace(p, End);
+    if (p >= End) {
+      ok = FailAt(p, "a value");
+      break;
+    }
+    switch (*p) {
+      case '"': {
+        std::string_view body;
+        if (!(p = ReadStringBody(p + 1, body))) {
+          ok = false;
+          break;
+        }
+        auto item = std::make_unique<TJSONStandardItem>(jsString, key);
+        item->StringData.assign(body.data(), body.size());
+        AddValue(std::move(item));
+        break;
+      }
+      case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+        ok = (p = ReadNumber(p, key)) != nullptr;
+        break;
+      case 't': case 'f': case 'n':
+        ok = (p = ReadLiteral(p, key)) != nullptr;
+        break;
+      case '{':
+        if (!(ok = OpenContainer(jsObject, p, key))) break;
+        ++p;
+        goto KeyExpected;
+      case '[':
+        if (!(ok = OpenContainer(jsMixedArray, p, key))) break;
+        ++p;
+        key = {};
+        goto ValueExpected;
+      case ']':
+        // Directly after "[" or after a comma: an empty array or a trailing comma.
+        if (InArray()) {
+          ++p;
+          CloseContainer();
+          break;
+        }
+        [[fallthrough]];
+      default:
+        ok = FailAt(p, "a value");
+        break;
+    }
+    if (!ok) break;
+
+  AfterValue:
+    p = SkipWhitespace(p, End);
+    if (p >= End) {
+      ok = FailAt(p, InArray() ? "',' or ']'" : "',' or '}'");
+      break;
+    }
+    if (*p == ',') {
+      ++p;
+      if (InArray()) {
+        key = {};
+        goto ValueExpected;
+      }
+      continue;  // Key-expected
+    }
+    if (*p == ']' && InArray()) {
+      ++p;
+      CloseContainer();
+      goto AfterValue;
+    }
+    if (*p == '}' && !InArray()) {
+      ++p;
+      CloseContainer();
+      if (Open.empty()) return true;  // the root is closed; the rest is ignored
+      goto AfterValue;
+    }
+    ok = FailAt(p, InArray() ? "',' or ']'" : "',' or '}'");
+    break;
   }
-  AttachPending();
+  // After an error the containers still open receive what was read so far.
+  while (!Open.empty()) CloseContainer();
   return false;
 }
 

@@ -17,6 +17,28 @@ size_t CharCount(const char* text, size_t size) {
   return count;
 }
 
+// An upper bound of the text's length (usually close), so the text is built in one buffer.
+size_t EstimateSize(const TJSONContainer& container, size_t indent) {
+  size_t size = 0;
+  for (const auto& child : container.Data) {
+    size += indent + child->Key.size() + 8;
+    switch (child->Kind) {
+      case jsString: size += static_cast<const TJSONStandardItem&>(*child).StringData.size() + 2; break;
+      case jsInteger: size += 11; break;
+      case jsFloat: size += 24; break;
+      case jsBoolean:
+      case jsNull: size += 5; break;
+      default: {
+        const auto& inner = static_cast<const TJSONContainer&>(*child);
+        // Elements of inline arrays may each start a new line, indented past the key.
+        size += indent + 8 + EstimateSize(inner, indent + 2) + inner.Data.size() * (child->Key.size() + 8);
+        break;
+      }
+    }
+  }
+  return size;
+}
+
 class TWriter {
 public:
   TWriter(std::string& out, bool forClipboard) : Out(out), ForClipboard(forClipboard) {}
@@ -185,6 +207,7 @@ void AppendTemplateLiteralBody(std::string& out, std::string_view text, bool dou
 
 std::string TJSON::GetJSONString(bool forClipboard) const {
   std::string body;
+  body.reserve(EstimateSize(*FContent, 2) + 16);
   TWriter writer(body, forClipboard);
   if (forClipboard) {
     writer.WriteChildren(*FContent, 0);
@@ -192,7 +215,6 @@ std::string TJSON::GetJSONString(bool forClipboard) const {
     return body;
   }
   if (FileFormat == jffJSON) {
-    body.reserve(4096);
     body += "{\r\n";
     writer.WriteChildren(*FContent, 2);
     body += '}';
