@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -11,6 +13,15 @@
 #include <QToolButton>
 #include <utility>
 #include <vector>
+
+#include "core/commands/project_commands.h"
+#include "core/model/prog_info.h"
+#include "core/model/project_info.h"
+#include "platform/program_dir.h"
+#include "ui/about_box.h"
+#include "ui/project_docks.h"
+#include "ui/project_options_dialog.h"
+#include "ui/web_view_window.h"
 
 namespace zindora {
 
@@ -175,12 +186,36 @@ QIcon CommandIcon(const QStyle* style, TCommandIcon kind) {
 
 }  // namespace
 
-TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Zindora - Betaversion"));
+// The program record, the project record and the text content buffer come first, in this
+// order; the windows and dialogs follow.
+TfmMain::TfmMain(QWidget* parent)
+    : QMainWindow(parent),
+      FProgInfo(std::make_unique<TProgInfo>(ProgramDirectory())),
+      FPrjInfo(std::make_unique<TPrjInfo>(*FProgInfo)),
+      FUiPort(this),
+      FInspector(&FUiPort) {
+  setWindowTitle(QString::fromUtf8(kStartCaption));
+  FPrjInfo->Metrics = &FMetrics;
+  FCommands = std::make_unique<TProjectCommands>(*FPrjInfo, *FProgInfo, FUiPort, FInspector);
   CreateActions();
   CreateMenus();
   CreateToolBar();
-  resize(900, 160);
+  Docks = new TProjectDocks(*this, *FCommands, FInspector);
+  fmProjectOptions = new TfmProjectOptions(this);
+  AboutBox = new TAboutBox(QString::fromStdString(FProgInfo->ProgVersion), this);
+  fmWebView = new TfmWebView(this);
+  ConnectCommands();
+  ShowCommandState();
+  resize(1000, 640);
+}
+
+TfmMain::~TfmMain() {
+  // The views let go of the windows before the project record frees them.
+  delete Docks;
+  Docks = nullptr;
+  FCommands.reset();
+  FInspector.Clear();
+  FPrjInfo.reset();
 }
 
 void TfmMain::CreateActions() {
@@ -201,8 +236,83 @@ void TfmMain::CreateActions() {
     this->*row.member = action;
   }
   actSavePageOrTemplate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  // Without a project there is nothing to save, so ending the program needs no question yet.
-  connect(actExitProgram, &QAction::triggered, this, &QWidget::close);
+}
+
+template <typename TCommand>
+void TfmMain::Run(QAction* action, TCommand command) {
+  connect(action, &QAction::triggered, this, [this, command] {
+    command();
+    ShowCommandState();
+  });
+}
+
+void TfmMain::ConnectCommands() {
+  TProjectCommands& c = *FCommands;
+  Run(actNewProject, [&c] { c.NewProject(); });
+  Run(actNewPage, [&c] { c.CmdNewPage(); });
+  Run(actNewTemplate, [&c] { c.CmdNewTemplate(); });
+  Run(actLoadProject, [&c] { c.LoadProject(); });
+  Run(actLoadPage, [&c] { c.CmdLoadPage(); });
+  Run(actLoadTemplate, [&c] { c.CmdLoadTemplate(); });
+  Run(actSaveProject, [&c] { c.SaveProject(); });
+  Run(actSaveProjectAs, [&c] { c.SaveProjectAs(); });
+  Run(actSavePageOrTemplate, [&c] { c.CmdSavePageOrTemplate(); });
+  Run(actSavePageOrTemplateAs, [&c] { c.CmdSavePageOrTemplateAs(); });
+  Run(actSaveAll, [&c] { c.SaveAll(); });
+  Run(actClose, [&c] { c.CmdClose(); });
+  Run(actCloseAll, [&c] { c.CmdCloseAll(); });
+  Run(actRemoveFromProject, [&c] { c.CmdRemoveFromProject(); });
+  Run(actExitProgram, [this, &c] {
+    if (!c.CmdExitProgram()) return;
+    // The project is closed: the window goes without asking again.
+    ExitConfirmed = true;
+    close();
+  });
+  const auto showDock = [](QDockWidget* dock) {
+    dock->show();
+    dock->raise();
+  };
+  Run(actViewWebeditor, [this, showDock] { showDock(Docks->dockEditor); });
+  Run(actViewObjectinspector, [this, showDock] { showDock(Docks->dockInspector); });
+  Run(actViewPageList, [this, showDock] { showDock(Docks->dockPageList); });
+  Run(actUpdateWebsite, [&c] { c.UpdateWebsite(); });
+  Run(actBuildWebsite, [&c] { c.BuildWebsite(); });
+  Run(actBrowse, [&c] { c.PreviewInBrowser(); });
+  Run(actProjectOptions, [this] { ShowProjectOptions(); });
+  Run(actHandbook, [&c] { c.OpenHandbook(); });
+  Run(actAbout, [this] { AboutBox->exec(); });
+  Run(actWebsite, [this] { OpenWebPage(false); });
+  connect(btnContact, &QToolButton::clicked, this, [this] { OpenWebPage(true); });
+  connect(Docks, &TProjectDocks::WindowsChanged, this, &TfmMain::ShowCommandState);
+}
+
+void TfmMain::ShowCommandState() {
+  setWindowTitle(QString::fromStdString(FCommands->Caption()));
+  for (int i = 0; i < kProjectCommandCount; ++i) {
+    const auto command = static_cast<TProjectCommand>(i);
+    SetCommandEnabled(QString::fromLatin1(ProjectCommandActionName(command)), FCommands->Commands().IsEnabled(command));
+  }
+  Docks->Refresh();
+}
+
+void TfmMain::ShowProjectOptions() {
+  fmProjectOptions->SetOptions(FCommands->ProjectOptions());
+  if (fmProjectOptions->exec() == QDialog::Accepted) FCommands->SetProjectOptions(fmProjectOptions->Options());
+}
+
+void TfmMain::OpenWebPage(bool contact) {
+  const bool opened = contact ? FCommands->OpenContactPage() : FCommands->OpenProductWebPage();
+  if (!opened) fmWebView->ShowAddress(QString::fromUtf8(contact ? kContactWebAddress : kProductWebAddress));
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+  if (ExitConfirmed || FCommands->CmdExitProgram()) {
+    ExitConfirmed = true;
+    event->accept();
+  } else {
+    event->ignore();
+  }
+  ShowCommandState();
 }
 
 void TfmMain::CreateMenus() {

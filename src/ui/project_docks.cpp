@@ -1,0 +1,111 @@
+#include "ui/project_docks.h"
+
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/commands/project_commands.h"
+#include "core/model/html_window.h"
+#include "core/model/object_inspector.h"
+
+namespace zindora {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QDockWidget* NewDock(QMainWindow& window, const char* name, const char* title, QWidget* content) {
+  auto* dock = new QDockWidget(QString::fromUtf8(title), &window);
+  dock->setObjectName(QString::fromLatin1(name));
+  dock->setWidget(content);
+  return dock;
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& names, int selected) {
+  list->clear();
+  for (const std::string& name : names) list->addItem(Q(name));
+  list->setCurrentRow(selected);
+  if (selected < 0) list->clearSelection();
+}
+
+}  // namespace
+
+TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, const TObjectInspector& inspector)
+    : QObject(&window), Commands(commands), Inspector(inspector) {
+  // The open windows, as the editor's tabs.
+  auto* editor = new QWidget;
+  auto* editorLayout = new QVBoxLayout(editor);
+  pcWebPages = new QTabBar(editor);
+  pcWebPages->setObjectName(QStringLiteral("pcWebPages"));
+  pcWebPages->setExpanding(false);
+  editorLayout->addWidget(pcWebPages);
+  editorLayout->addStretch();
+  dockEditor = NewDock(window, "dockEditor", "Webeditor", editor);
+
+  // The page list: "Vorlagen" and "Webseiten", the latter in front.
+  pcPages = new QTabWidget;
+  pcPages->setObjectName(QStringLiteral("pcPages"));
+  lbWebsiteTemplates = new QListWidget;
+  lbWebsiteTemplates->setObjectName(QStringLiteral("lbWebsiteTemplates"));
+  lbWebsitePages = new QListWidget;
+  lbWebsitePages->setObjectName(QStringLiteral("lbWebsitePages"));
+  pcPages->addTab(lbWebsiteTemplates, QStringLiteral("Vorlagen"));
+  pcPages->addTab(lbWebsitePages, QStringLiteral("Webseiten"));
+  pcPages->setCurrentIndex(1);
+  dockPageList = NewDock(window, "dockPageList", "Seitenliste", pcPages);
+
+  tvInspector = new QTreeWidget;
+  tvInspector->setObjectName(QStringLiteral("tvInspector"));
+  tvInspector->setColumnCount(2);
+  tvInspector->setHeaderLabels({QStringLiteral("Eigenschaft"), QStringLiteral("Wert")});
+  tvInspector->setRootIsDecorated(false);
+  tvInspector->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  dockInspector = NewDock(window, "dockInspector", "Objektinspektor", tvInspector);
+
+  window.addDockWidget(Qt::LeftDockWidgetArea, dockPageList);
+  window.addDockWidget(Qt::LeftDockWidgetArea, dockInspector);
+  window.addDockWidget(Qt::RightDockWidgetArea, dockEditor);
+
+  connect(pcWebPages, &QTabBar::currentChanged, this, [this](int index) {
+    if (Refreshing) return;
+    Commands.ChangeTab(index);
+    emit WindowsChanged();
+  });
+  connect(lbWebsiteTemplates, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    Commands.OpenTemplateFromList(item->text().toStdString());
+    emit WindowsChanged();
+  });
+  connect(lbWebsitePages, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    Commands.OpenPageFromList(item->text().toStdString());
+    emit WindowsChanged();
+  });
+}
+
+void TProjectDocks::Refresh() {
+  Refreshing = true;
+  const TEditorWorkspace& workspace = Commands.Workspace();
+  while (pcWebPages->count() > 0) pcWebPages->removeTab(pcWebPages->count() - 1);
+  for (int i = 0; i < workspace.TabCount(); ++i) {
+    // The tab caption leaves room for the close button.
+    pcWebPages->addTab(Q(workspace.Tab(i)->WName) + QStringLiteral("     "));
+  }
+  if (workspace.ActiveTab() >= 0) pcWebPages->setCurrentIndex(workspace.ActiveTab());
+
+  FillList(lbWebsiteTemplates, workspace.Names(TEditorWorkspace::lkTemplates),
+           workspace.Selected(TEditorWorkspace::lkTemplates));
+  FillList(lbWebsitePages, workspace.Names(TEditorWorkspace::lkPages), workspace.Selected(TEditorWorkspace::lkPages));
+
+  tvInspector->clear();
+  for (int line = 0; line < Inspector.Count(); ++line) {
+    const TWObjectinspectorItem& row = Inspector.Row(line);
+    tvInspector->addTopLevelItem(new QTreeWidgetItem({Q(row.Name), Q(row.Value)}));
+  }
+  Refreshing = false;
+}
+
+}  // namespace zindora
