@@ -1,47 +1,16 @@
-// Browser preview, the build commands, the project options, the handbook and the web pages.
+// Building and previewing, the project options, the handbook and the web pages.
 #include "commands/commands_fixture.h"
 
 namespace zindora::test {
 namespace {
 
-struct PreviewCase {
-  const char* label;
-  std::vector<std::string> records;
-  const char* activePage;  // nullptr: a template is the active window
-  const char* expected;
-};
-
-class PreviewTest : public CommandsTest, public ::testing::WithParamInterface<PreviewCase> {};
-
-TEST_P(PreviewTest, ChoosesThePage) {
-  const PreviewCase& c = GetParam();
-  ASSERT_TRUE(Cmd->NewProject());
-  Cmd->CmdNewTemplate();
-  for (const std::string& name : c.records) Prj.PageInfoList.Add(name);
-  if (c.activePage) {
-    Cmd->CmdNewPage();
-    ASSERT_EQ(Active()->SetAllValues(c.activePage, oiiName), srApplied);
-  }
-  EXPECT_EQ(Cmd->PreviewPageName(), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PreviewTest,
-    ::testing::Values(PreviewCase{"HomeIgnoringCase", {"Kontakt", "Home"}, nullptr, "Home"},
-                      PreviewCase{"IndexBeforeHome", {"home", "Kontakt", "INDEX"}, nullptr, "INDEX"},
-                      PreviewCase{"Startseite", {"Kontakt", "startseite"}, nullptr, "startseite"},
-                      PreviewCase{"FirstRecord", {"Kontakt", "Impressum"}, nullptr, "Kontakt"},
-                      PreviewCase{"NoPage", {}, nullptr, ""},
-                      PreviewCase{"ActivePage", {"index"}, "Aktuell", "Aktuell"}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-TEST_F(CommandsTest, PreviewOpensTheBuiltDocumentAndReportsAFailedStart) {
+TEST_F(CommandsTest, PreviewOpensTheBuiltDocumentOfTheChosenPage) {
   NewSavedProject();
   Cmd->CmdNewTemplate();
+  Prj.PageInfoList.Add("Kontakt");
   Prj.PageInfoList.Add("Home");
   EXPECT_TRUE(Cmd->PreviewInBrowser());
-  ASSERT_EQ(Ui.Addresses.size(), 1u);
-  EXPECT_EQ(Ui.Addresses[0], "file://" + DirText() + "/website/Home.htm");
+  EXPECT_EQ(Ui.Addresses, std::vector<std::string>{"file://" + DirText() + "/website/Home.htm"});
   EXPECT_TRUE(Ui.Messages.empty());
 
   Ui.AddressError = "Das System kann die angegebene Datei nicht finden.";
@@ -50,36 +19,26 @@ TEST_F(CommandsTest, PreviewOpensTheBuiltDocumentAndReportsAFailedStart) {
   EXPECT_EQ(Ui.Messages[0].Text, "ShellExecute-Fehler");
 }
 
-TEST_F(CommandsTest, PreviewAddressOfADriveFolder) {
-  Prj.FileDir = "C:\\Web\\Verein";
-  EXPECT_EQ(Cmd->PreviewAddress("Startseite"), "file:///C:/Web/Verein/website/Startseite.htm");
-}
-
-TEST_F(CommandsTest, PreviewWithoutPagesDoesNothing) {
-  ASSERT_TRUE(Cmd->NewProject());
-  EXPECT_FALSE(Cmd->PreviewInBrowser());
-  EXPECT_TRUE(Ui.Log.empty());
-}
-
 TEST_F(CommandsTest, BuildCommitsTheRowAndUpdateDoesNot) {
-  ASSERT_TRUE(Cmd->NewProject());
-  Cmd->CmdNewPage();
-  int builds = 0;
-  Cmd->GenerateWebsite = [&] { ++builds; };
+  NewSavedProject();
+  NewSavedPage("Startseite.tpg");
+  const std::string document = PathIn("website/Startseite.htm");
   ASSERT_TRUE(Inspector.SelectRow(oiiTitel));
   Inspector.SetCurrentValue("Neu");
-  EXPECT_TRUE(Cmd->UpdateWebsite());
-  EXPECT_EQ(builds, 1);
-  EXPECT_EQ(Active()->WTitle, "Meine Homepage");
-  EXPECT_TRUE(Cmd->BuildWebsite());
-  EXPECT_EQ(builds, 2);
-  EXPECT_EQ(Active()->WTitle, "Neu");
+  ASSERT_TRUE(Cmd->UpdateWebsite());
+  EXPECT_NE(ReadText(document).find("<title>Meine Homepage</title>"), std::string::npos);
+  ASSERT_TRUE(Cmd->BuildWebsite());
+  EXPECT_NE(ReadText(document).find("<title>Neu</title>"), std::string::npos);
+  EXPECT_TRUE(Ui.Messages.empty());
 }
 
-TEST_F(CommandsTest, BuildWithoutASiteBuildSaysSo) {
+TEST_F(CommandsTest, BuildingANeverSavedProjectWritesNothing) {
   ASSERT_TRUE(Cmd->NewProject());
+  Cmd->CmdNewPage();
   EXPECT_FALSE(Cmd->BuildWebsite());
-  EXPECT_EQ(Ui.Messages.size(), 1u);
+  ASSERT_EQ(Ui.Messages.size(), 1u);
+  EXPECT_EQ(Ui.Messages[0].Text, "Bitte das Projekt vorher speichern!");
+  EXPECT_TRUE(fs::is_empty(Dir));
 }
 
 TEST_F(CommandsTest, ProjectOptionsMarkTheProjectAndReachTheNextWrite) {

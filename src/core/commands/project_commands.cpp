@@ -9,6 +9,7 @@
 #include "core/base/stored_path.h"
 #include "core/base/ui_port.h"
 #include "core/components/menu_structure.h"
+#include "core/generation/site_build.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"
@@ -36,13 +37,6 @@ std::string Trim(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return std::string(text);
-}
-
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
 }
 
 fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
@@ -542,45 +536,14 @@ void TProjectCommands::ChangeTab(int index) {
 
 // Building and previewing -------------------------------------------------------------------------
 
-bool TProjectCommands::RunGenerateWebsite() {
-  if (!GenerateWebsite) {
-    FUi.ShowMessage("Die Website-Erstellung ist in diesem Programm noch nicht enthalten; es wurde nichts erstellt.",
-                    TMsgIcon::Information, "");
-    return false;
-  }
-  GenerateWebsite();
-  return true;
-}
-
 bool TProjectCommands::BuildWebsite() {
   CommitRow();
-  return RunGenerateWebsite();
+  return GenerateWebsite(FPrjInfo);
 }
 
-bool TProjectCommands::UpdateWebsite() { return RunGenerateWebsite(); }
+bool TProjectCommands::UpdateWebsite() { return GenerateWebsite(FPrjInfo); }
 
-std::string TProjectCommands::PreviewPageName() const {
-  if (const TWHTMLWindow* active = FPrjInfo.ActPageObject; active && active->WOType == wotPage) return active->WName;
-  for (const char* wanted : {"index", "home", "startseite"})
-    for (const auto& record : FPrjInfo.PageInfoList)
-      if (LowerAscii(record->Name) == wanted) return record->Name;
-  return FPrjInfo.PageInfoList.Count() > 0 ? FPrjInfo.PageInfoList[0].Name : std::string();
-}
-
-std::string TProjectCommands::PreviewAddress(const std::string& pageName) const {
-  std::string path = FPrjInfo.FileDir + "/website/" + pageName + ".htm";
-  std::replace(path.begin(), path.end(), '\\', '/');
-  // A POSIX path brings its own leading slash.
-  return (path.starts_with('/') ? "file://" : "file:///") + path;
-}
-
-bool TProjectCommands::PreviewInBrowser() {
-  const std::string name = PreviewPageName();
-  if (name.empty()) return false;
-  if (FUi.OpenAddress(PreviewAddress(name)).empty()) return true;
-  FUi.ShowMessage("ShellExecute-Fehler", TMsgIcon::Error, "");
-  return false;
-}
+bool TProjectCommands::PreviewInBrowser() { return zindora::PreviewInBrowser(FPrjInfo); }
 
 // Options, handbook and web pages -----------------------------------------------------------------
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "core/base/json_file_format.h"
@@ -54,10 +53,6 @@ public:
   TProjectCommands(const TProjectCommands&) = delete;
   TProjectCommands& operator=(const TProjectCommands&) = delete;
 
-  // The site build proper; the front end connects it. Without it the build commands say that
-  // no website was built.
-  std::function<void()> GenerateWebsite;
-
   const std::string& Caption() const { return FCaption; }
   const TCommandState& Commands() const { return FCommands; }
   TEditorWorkspace& Workspace() { return FWorkspace; }
@@ -96,10 +91,11 @@ public:
   bool CmdRemoveFromProject();
   // "Programm beenden" and closing the main window: true when the program may end.
   bool CmdExitProgram();
+  // "Website erstellen" commits the inspector's row first, "Website aktualisieren" does not;
+  // both run the site build. True when every open page was written.
   bool BuildWebsite();
   bool UpdateWebsite();
-  // Opens the last built document of the preview page in the default browser; false when
-  // there is no page or the browser could not be started ("ShellExecute-Fehler").
+  // "Browser-Vorschau": the last built document of the preview page in the default browser.
   bool PreviewInBrowser();
 
   // The editor and the page list.
@@ -121,13 +117,6 @@ public:
   // failed, and the front end shows the page in its own web view.
   bool OpenProductWebPage();
   bool OpenContactPage();
-
-  // The name of the page the preview shows: the active page window if it is a page, else the
-  // first page record named "index", "home" or "Startseite" (in that order, ignoring case),
-  // else the first page record; empty without pages.
-  std::string PreviewPageName() const;
-  // The address of a page's built document: "file://" and the document's path with "/".
-  std::string PreviewAddress(const std::string& pageName) const;
 
   // How the project's texts name the file of a record, as they name files everywhere: the
   // project directory, "\" and the stored file name; an absolute stored name alone.
@@ -160,7 +149,6 @@ private:
   // Shows the inspector rows of the active window's current object, or none.
   void ShowActiveRows();
   bool SaveWindow(TWHTMLWindow& window);
-  bool RunGenerateWebsite();
   void SetCaptionFromProject();
 
   // The enabled state after each command.
