@@ -189,6 +189,18 @@ TEST_F(TemplateFiles, TemplateThatComesBackToItselfTakesNoTemplate) {
   EXPECT_EQ(Names(*p), (std::vector<std::string>{"T_S_X", "T_S_M", "T_S_A", "S_Y", "S_V", "Z"}));
 }
 
+TEST_F(TemplateFiles, CyclesOfTemplateNamesInRecordsEndTheChain) {
+  Project.TemplateInfoList.Find("T")->TemplateName = "S";
+  TWHTMLWindow* p = OpenPage("P");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Names(*p), (std::vector<std::string>{"T_S_X", "T_S_M", "T_S_A", "S_Y", "S_V", "Z"}));
+  Project.TemplateInfoList.Find("S")->TemplateName = "S";
+  Close(*p);
+  p = OpenPage("P");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Names(*p), (std::vector<std::string>{"S_Y", "S_V", "Z"}));
+}
+
 TEST_F(TemplateFiles, ModifiedOpenTemplateIsOfferedForSavingFirst) {
   TWHTMLWindow* t = OpenTemplate("T");
   ASSERT_NE(t, nullptr);

@@ -222,6 +222,34 @@ TEST_F(WindowFileTest, SideFilesAreNamedAfterWindowAndAreaAndFollowRenames) {
   EXPECT_EQ(dynamic_cast<TWText&>(*read->GetPageComponent("Textbereich2")).RTFText, "{\\rtf1 alt}");
 }
 
+// Renames that hand a side file's name to another area or window leave that file alone.
+TEST_F(WindowFileTest, SideFileTakenOverByAnotherAreaOrWindowStays) {
+  TWHTMLPage& page = NewPage("Start");
+  auto& first = Place<TWText2>(page);
+  first.RTFText = "erster";
+  auto& second = Place<TWText2>(page);
+  second.RTFText = "zweiter";
+  ASSERT_TRUE(Files.SaveWindowFile(page));
+  // The areas swap their names.
+  first.SetName("Tausch");
+  second.SetName("Textbereich1");
+  first.SetName("Textbereich2");
+  ASSERT_TRUE(Files.SaveWindowFile(page));
+  EXPECT_EQ(Dir.Bytes("rte/Start_Textbereich1.rte"), "zweiter");
+  EXPECT_EQ(Dir.Bytes("rte/Start_Textbereich2.rte"), "erster");
+
+  // The page becomes "Home"; a new page takes the name "Start" and saves first.
+  page.SetName("Home");
+  Project.PageInfoList.Find("Start")->Name = "Home";
+  page.WFileName = "Home.tpg";
+  TWHTMLPage& other = NewPage("Start");
+  Place<TWText2>(other).RTFText = "neue Seite";
+  ASSERT_TRUE(Files.SaveWindowFile(other));
+  ASSERT_TRUE(Files.SaveWindowFile(page));
+  EXPECT_EQ(Dir.Bytes("rte/Start_Textbereich1.rte"), "neue Seite");
+  EXPECT_EQ(Dir.Bytes("rte/Home_Textbereich1.rte"), "zweiter");
+}
+
 TEST_F(WindowFileTest, MissingSideFolderIsReportedOncePerArea) {
   TWHTMLPage& page = NewPage("Start");
   Place<TWText>(page);

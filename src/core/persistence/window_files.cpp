@@ -242,12 +242,26 @@ TWindowFiles::TSaveResult TWindowFiles::Save(TWHTMLWindow& window) {
   }
   if (!js.Save(path)) return TSaveResult::NotWritten;
   // Only now the side file of an area that has been renamed (or whose window has) goes: until
-  // the window file names the new one, the old one is still the one that counts.
+  // the window file names the new one, the old one is still the one that counts. A file that
+  // another area took over in this save, or that is named after another window of the project
+  // (a page that took the old name), is not the area's any more and stays.
+  const TPageInfo* ownRecord = window.ProjectRecord();
+  const auto belongsElsewhere = [&](const std::string& oldFileName) {
+    for (const TSideFile& side : sideFiles)
+      if (side.Path == oldFileName) return true;
+    const std::string stem = fs::path(oldFileName).stem().string();
+    const std::string owner = stem.substr(0, stem.find('_'));
+    for (const TPageInfo* record : {PrjInfo.PageInfoList.Find(owner), PrjInfo.TemplateInfoList.Find(owner)})
+      if (record && record != ownRecord) return true;
+    return false;
+  };
   for (const TSideFile& side : sideFiles) {
     std::string& oldFileName = *SideFileNameOf(*side.Area);
     if (oldFileName == side.Path) continue;
     std::error_code ec;
-    if (!oldFileName.empty() && IsFile(side.Path) && IsFile(oldFileName) && !fs::remove(oldFileName, ec)) continue;
+    if (!oldFileName.empty() && IsFile(side.Path) && IsFile(oldFileName) && !belongsElsewhere(oldFileName) &&
+        !fs::remove(oldFileName, ec))
+      continue;
     oldFileName = side.Path;
   }
 
