@@ -316,7 +316,7 @@ TEST_F(WindowFileTest, SaveAsAsksForTheFileAndStoresItRelative) {
   ASSERT_TRUE(Files.SaveWindowFileAs(page));
   ASSERT_EQ(Ui.SaveDialogs.size(), 1u);
   EXPECT_EQ(Ui.SaveDialogs[0].Title, "Seite [Start] speichern unter...");
-  EXPECT_EQ(Ui.SaveDialogs[0].DefaultExt, "tsf");
+  EXPECT_EQ(Ui.SaveDialogs[0].DefaultExt, "tpg");
   EXPECT_EQ(Ui.SaveDialogs[0].Filter, "Tessaline - Page|*.tpg");
   EXPECT_EQ(Ui.SaveDialogs[0].FileName, "Start");
   EXPECT_EQ(page.WFileName, "seiten\\Start.tpg");

@@ -287,7 +287,8 @@ bool TWindowFiles::SaveWindowFileAs(TWHTMLWindow& window) {
     options.DefaultExt = "ttp";
     options.Filter = "Tessaline - Template|*.ttp";
   } else {
-    options.DefaultExt = "tsf";
+    // "tpg", not "tsf": a name typed without extension must match the filter the open dialog shows.
+    options.DefaultExt = "tpg";
     options.Filter = "Tessaline - Page|*.tpg";
   }
   const std::string current = WindowFilePath(window);
