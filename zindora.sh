@@ -10,7 +10,7 @@ ROOT=$(pwd)
 BUILD="$ROOT/build"
 
 DEB_PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-              fonts-liberation rapidjson-dev nlohmann-json3-dev libbenchmark-dev)
+              fonts-liberation locales rapidjson-dev nlohmann-json3-dev libbenchmark-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -25,6 +25,10 @@ install_packages() {
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq
     DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  # A German locale, so the tests see the number format of the desktop's users.
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
   fi
   if [ -f "$ROOT/web/package-lock.json" ] && [ ! -d "$ROOT/web/node_modules" ]; then
     (cd "$ROOT/web" && npm ci --no-audit --no-fund)

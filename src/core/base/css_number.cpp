@@ -1,7 +1,7 @@
 #include "core/base/css_number.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace zindora {
@@ -14,9 +14,10 @@ std::string CssNumber(double value) {
   if (value == 0) return "0";  // also for -0
 
   // Round to 15 significant digits first; the exponent is that of the rounded value.
+  // to_chars, not printf: the process locale (which the desktop sets) must not change the point.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", value);
-  const std::string text(buffer);
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+  const std::string text(buffer, end);
   const auto ePos = text.find('e');
   const int exponent = std::atoi(text.c_str() + ePos + 1);
   const bool negative = text[0] == '-';

@@ -1,6 +1,7 @@
 #include "core/generation/emit_bar_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -59,9 +60,10 @@ std::array<long long, 4> TimeParts(double value) {
 std::string DecimalText(double value, int decimals, bool trim) {
   value = Finite(value);
   decimals = std::clamp(decimals, 0, 15);
+  // to_chars, not printf: the process locale (which the desktop sets) must not change the point.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", value);
-  const std::string scientific(buffer);
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+  const std::string scientific(buffer, end);
   const auto ePos = scientific.find('e');
   const int exponent = std::atoi(scientific.c_str() + ePos + 1);
   std::string text;
@@ -75,8 +77,7 @@ std::string DecimalText(double value, int decimals, bool trim) {
   } else {
     // With no more than 15 significant digits printed, the binary value's noise stays out.
     const int shown = std::min(decimals, 14 - exponent);
-    std::snprintf(buffer, sizeof buffer, "%.*f", shown, value);
-    text = buffer;
+    text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, shown).ptr);
     if (shown < decimals) {
       if (shown == 0) text += ".";
       text += std::string(static_cast<std::size_t>(decimals - shown), '0');
