@@ -131,6 +131,7 @@ inline void CheckGoldenWebsite(const TGoldenCase& c) {
     for (const auto& [name, file] : expected) EXPECT_EQ(Bytes(file), Bytes(dir / "website" / name)) << name;
   }
   fs::remove_all(dir);
+  fs::remove_all(dir.string() + "-outside");  // a case may place files beside the project directory
 }
 
 }  // namespace zindora::test::golden
