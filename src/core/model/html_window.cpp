@@ -292,7 +292,10 @@ void TWHTMLWindow::ChangeTemplate(const std::string& newTemplateName) {
     WTemplateName = newTemplateName;
     if (TPageInfo* record = ProjectRecord()) record->TemplateName = newTemplateName;
   }
-  if (!newTemplateName.empty()) ComposeFromTemplateChain(*this, PrjInfo.TemplateSource, true);
+  if (!newTemplateName.empty()) {
+    if (PrjInfo.TemplateSource) PrjInfo.TemplateSource->ComposeForNewTemplate(*this);
+    else ComposeFromTemplateChain(*this, nullptr, true);
+  }
 
   if (WOType != wotTemplate) return;
   // Snapshots: composing may ask questions, but never opens or closes windows.

@@ -124,9 +124,11 @@ void ComposeFromTemplateChain(TWHTMLWindow& window, TTemplateSource* source, boo
           TWObject* container = component->Parent;
           if (std::find(added.begin(), added.end(), container) == added.end()) container = nullptr;
           added.push_back(component.get());
-          component->WName = path + component->WName;
+          const std::string name = path + component->WName;
           component->IsFromTemplate = true;
-          window.AddComponent(std::move(component), container, position++);
+          // Kinds that stand in a list of the window under their name (menu structures,
+          // databases, data sources) take the copy's name into it.
+          window.AddComponent(std::move(component), container, position++).SetName(name);
         }
       }
     }
@@ -142,6 +144,8 @@ void ComposeFromTemplateChain(TWHTMLWindow& window, TTemplateSource* source, boo
     Tell(prjInfo, text);
   }
 }
+
+void TTemplateSource::ComposeForNewTemplate(TWHTMLWindow& window) { ComposeFromTemplateChain(window, this, true); }
 
 bool CopyValueNamesObject(TWebObjectType kind, TObjectInspectorItem oi) {
   switch (kind) {

@@ -37,6 +37,11 @@ public:
   // read.
   virtual std::optional<std::vector<std::unique_ptr<TWObject>>> ReadComponents(const TPageInfo& record,
                                                                                 TWHTMLWindow& window) = 0;
+
+  // Composes a window whose template has just been assigned, taking over the template's page
+  // properties. A source that reads files also binds the window's references by name afterwards,
+  // as opening a window does, so its menus and data objects find the copies they name.
+  virtual void ComposeForNewTemplate(TWHTMLWindow& window);
 };
 
 // The template chain of a window whose template is `firstTemplate`: that template, then its
