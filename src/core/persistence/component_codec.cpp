@@ -17,6 +17,7 @@ struct TCodecTable {
     AddPictureAndChartCodecs(Codecs);
     AddFormCodecs(Codecs);
     AddMenuCodecs(Codecs);
+    AddDataCodecs(Codecs);
     for (const TComponentCodec& codec : Codecs) ByKind[static_cast<std::size_t>(codec.Kind)] = &codec;
   }
 };

@@ -15,6 +15,7 @@ void AddTextCodecs(std::vector<TComponentCodec>& codecs);
 void AddPictureAndChartCodecs(std::vector<TComponentCodec>& codecs);
 void AddFormCodecs(std::vector<TComponentCodec>& codecs);
 void AddMenuCodecs(std::vector<TComponentCodec>& codecs);
+void AddDataCodecs(std::vector<TComponentCodec>& codecs);
 
 // The keys of a menu structure, which the data menu structure shares: "top", "left", "items"
 // (text, level and linked page of each entry) and "menuList". An entry whose page is not in the

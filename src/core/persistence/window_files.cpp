@@ -13,6 +13,7 @@
 #include "core/components/menu.h"
 #include "core/components/menu_structure.h"
 #include "core/components/text_side_file.h"
+#include "core/data/data_binding.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
 #include "core/persistence/component_codec.h"
@@ -359,6 +360,7 @@ bool TWindowFiles::LoadWindowFile(TWHTMLWindow& window, bool onlyTemplates, bool
     if (TPageInfo* record = window.ProjectRecord()) record->DataMenuItemName = window.WDataMenuItemTempName;
   }
   BindMenuStructures(window);
+  BindDataObjects(window);
   return true;
 }
 

@@ -49,7 +49,8 @@ public:
   // Opens a window from its file: unless onlyTemplates, reads its head properties; composes it
   // from its template chain (taking the direct template's page properties with
   // takeTemplateProperties); unless onlyTemplates, reads its own components and the side files
-  // of its text areas; binds the data menu item and the menus by name. A file that cannot be
+  // of its text areas; binds the data menu item, the menus and the data objects by name (the
+  // data sources load their data). A file that cannot be
   // read, or that names an object with a name that is not a valid object name, is reported
   // ("Fehler beim Laden der Datei ...!") and leaves the window and the project as they were.
   bool LoadWindowFile(TWHTMLWindow& window, bool onlyTemplates, bool takeTemplateProperties);

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zindora {
+
+class TWHTMLWindow;
+
+// Resolves the names by which the data objects of a window refer to each other, once the window
+// has been read (its own components and the copies from its templates): every data source joins
+// the database its pending database name names and loads its data — the table file in table
+// mode, the evaluated SQL description in SQL mode. Names that are not found stay unbound; a table
+// that cannot be loaded leaves its source without data. Binding again lists nothing twice.
+void BindDataObjects(TWHTMLWindow& window);
+
+}  // namespace zindora
