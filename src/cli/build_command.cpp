@@ -7,55 +7,13 @@
 #include "cli/build_command.h"
 
 #include <filesystem>
-#include <optional>
 
 #include "cli/commands.h"
-#include "cli/console_ui_port.h"
-#include "core/base/clock.h"
-#include "core/commands/project_commands.h"
+#include "cli/project_session.h"
 #include "core/generation/site_build.h"
 #include "core/model/html_window.h"
-#include "core/model/object_inspector.h"
-#include "core/model/prog_info.h"
-#include "core/model/project_info.h"
-#include "platform/program_dir.h"
-#include "platform/qt_metrics.h"
 
 namespace zindora::cli {
-
-namespace {
-
-// The desktop of the build: messages and questions as on the console, and the file dialog of
-// "Projekt öffnen" answered with the project file named on the command line.
-class TBuildUiPort final : public TUiPort {
-public:
-  TBuildUiPort(std::ostream& err, std::string projectFile) : Console(err), ProjectFile(std::move(projectFile)) {}
-
-  void ShowMessage(const std::string& text, TMsgIcon icon, const std::string& caption) override {
-    Console.ShowMessage(text, icon, caption);
-  }
-  TMsgAnswer Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override {
-    return Console.Ask(text, icon, buttons);
-  }
-  std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override {
-    if (Answered) return std::nullopt;
-    Answered = true;
-    return ProjectFile;
-  }
-  std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> DirectoryDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::string OpenAddress(const std::string& address) override { return Console.OpenAddress(address); }
-  void Beep() override {}
-  std::optional<std::string> ClipboardText() override { return std::nullopt; }
-  bool SetClipboardText(const std::string&) override { return false; }
-
-private:
-  TConsoleUiPort Console;
-  std::string ProjectFile;
-  bool Answered = false;
-};
-
-}  // namespace
 
 int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string projectFile;
@@ -70,26 +28,16 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
   }
   if (projectFile.empty()) return Usage(err);
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(projectFile, ec);
-  const std::string path = ec ? projectFile : absolute.string();
 
-  const TProgInfo progInfo(ProgramDirectory());
-  TPrjInfo project(progInfo);
-  TBuildUiPort ui(err, path);
-  TQtMetrics metrics;
-  const TSystemClock clock;
-  project.Metrics = &metrics;
-  project.Clock = &clock;
-  TObjectInspector inspector(&ui);
-  TProjectCommands commands(project, progInfo, ui, inspector);
-  if (!commands.LoadProject()) {
+  TProjectSession session(err, projectFile);
+  if (!session.Open()) {
     err << projectFile << ": the project cannot be opened\n";
     return 1;
   }
+  TPrjInfo& project = session.Project();
   if (allPages)
     for (const auto& record : project.PageInfoList)
-      if (!project.PageList.Find(record->Name)) commands.OpenPageFromList(record->Name);
+      if (!project.PageList.Find(record->Name)) session.Commands().OpenPageFromList(record->Name);
   if (project.PageList.Count() == 0) {
     err << projectFile << ": no page is open, no website written (--all-pages opens every page)\n";
     return 1;

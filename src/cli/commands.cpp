@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/build_command.h"
+#include "cli/query_command.h"
 #include "cli/table_command.h"
 #include "core/model/prog_info.h"
 #include "platform/program_dir.h"
@@ -12,7 +13,8 @@ int Usage(std::ostream& err) {
          "       zindora-cli check FILE\n"
          "       zindora-cli convert PROJECT.tpr --format json|javascript [--numeric-index] [--string]\n"
          "       zindora-cli build PROJECT.tpr [--all-pages]\n"
-         "       zindora-cli table FILE.ptf\n";
+         "       zindora-cli table FILE.ptf\n"
+         "       zindora-cli query PROJECT.tpr PAGE SOURCE\n";
   return 2;
 }
 
@@ -29,6 +31,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (cmd == "convert") return Convert(rest, out, err);
   if (cmd == "build") return Build(rest, out, err);
   if (cmd == "table") return Table(rest, out, err);
+  if (cmd == "query") return Query(rest, out, err);
   return Usage(err);
 }
 

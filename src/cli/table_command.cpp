@@ -18,6 +18,17 @@ std::string ValueText(const TFieldValue& value) {
 
 }  // namespace
 
+void PrintRecords(const TMemoryTable& table, std::ostream& out) {
+  if (!table.Active()) return;
+  for (const std::uint32_t record : table.RecordIds()) {
+    for (std::size_t f = 0; f < table.FieldCount(); ++f) {
+      if (f > 0) out << '\t';
+      out << ValueText(table.Column(f).Value(record));
+    }
+    out << '\n';
+  }
+}
+
 int Table(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) return Usage(err);
   const std::string& file = args[0];
@@ -32,13 +43,8 @@ int Table(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         << '\n';
   }
   out << '\n';
-  for (const std::uint32_t record : table.RecordIds()) {
-    for (std::size_t f = 0; f < table.FieldCount(); ++f) {
-      if (f > 0) out << '\t';
-      out << ValueText(table.Column(f).Value(record));
-    }
-    out << '\n';
-  }
+  table.Open();
+  PrintRecords(table, out);
   return 0;
 }
 
