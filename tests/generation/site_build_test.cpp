@@ -145,6 +145,43 @@ TEST_F(SiteBuild, TheCopyListCopiesOnceAndSkipsWhatFails) {
   EXPECT_FALSE(fs::exists(Dir / "website" / "ptf" / "fehlt.ptf"));
 }
 
+// Pictures are copied once per build, yet the copy of the last picture of a name still wins and
+// the next build copies again.
+TEST_F(SiteBuild, PicturesOfOneNameFromTwoFoldersEndAsTheLastCopied) {
+  fs::create_directories(Dir / "a");
+  fs::create_directories(Dir / "b");
+  ASSERT_TRUE(WriteFileAtomic((Dir / "a" / "foto.png").string(), "A"));
+  ASSERT_TRUE(WriteFileAtomic((Dir / "b" / "foto.png").string(), "B"));
+  Place<TWImage>("Bild1").WFileName = "a\\foto.png";
+  TWHTMLWindow& second = AddPage("Zweite");
+  for (const char* file : {"a\\foto.png", "b\\foto.png"}) {
+    auto& image = static_cast<TWImage&>(second.AddComponent(std::make_unique<TWImage>(second, 0, 0, 10, 10)));
+    image.WFileName = file;
+  }
+  ASSERT_TRUE(GenerateWebsite(Project));
+  EXPECT_EQ(Bytes(Dir / "website" / "images" / "foto.png"), "B");
+
+  ASSERT_TRUE(WriteFileAtomic((Dir / "b" / "foto.png").string(), "B2"));
+  ASSERT_TRUE(GenerateWebsite(Project));
+  EXPECT_EQ(Bytes(Dir / "website" / "images" / "foto.png"), "B2");
+}
+
+// Measured widths are remembered by font and text: a width taken in one size is never handed
+// out for another.
+TEST_F(SiteBuild, RememberedTextWidthsKeepTheirFont) {
+  TDesignFont small;
+  small.SizePoints = 9;
+  TDesignFont large = small;
+  large.SizePoints = 12;
+  EXPECT_EQ(Build.TextWidth("abc", small), 18);
+  EXPECT_EQ(Build.TextWidth("abc", large), 24);
+  EXPECT_EQ(Build.TextWidth("abc", small), 18);
+  EXPECT_EQ(Build.TextWidth("abcd", small), 24);
+  Project.Metrics = nullptr;
+  TBuildState unmeasured(Project);
+  EXPECT_EQ(unmeasured.TextWidth("abc", small), 0);
+}
+
 TEST_F(SiteBuild, MemoContentSplitsEarlierLinesWithLineBreaks) {
   TLines lines{"<div>", "a\nb", ""};
   AppendTextAsLines(lines, "x\r\ny\r\n");

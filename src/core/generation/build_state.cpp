@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/stored_path.h"
+#include "core/generation/site_files.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
 
@@ -29,6 +30,33 @@ bool TBuildState::AddCopy(std::string source, std::string destination) {
   if (std::find(CopyList.begin(), CopyList.end(), entry) != CopyList.end()) return false;
   CopyList.push_back(std::move(entry));
   return true;
+}
+
+bool TBuildState::CopyFileOnce(const std::string& source, const std::string& destination) {
+  const auto copied = CopiedFiles.find(destination);
+  if (copied != CopiedFiles.end() && copied->second == source) return true;
+  if (!CopyFileAtomic(source, destination)) return false;
+  // Another source copied to the same destination later still replaces the file, as before.
+  CopiedFiles[destination] = source;
+  return true;
+}
+
+int TBuildState::TextWidth(const std::string& text, const TDesignFont& font) {
+  if (!Project.Metrics) return 0;
+  std::string key = font.Name;
+  key += '\0';
+  key += std::to_string(font.SizePoints);
+  key += font.Bold ? 'b' : '-';
+  key += font.Italic ? 'i' : '-';
+  key += font.Underline ? 'u' : '-';
+  key += font.StrikeOut ? 's' : '-';
+  key += '\0';
+  key += text;
+  const auto known = TextWidths.find(key);
+  if (known != TextWidths.end()) return known->second;
+  const int width = Project.Metrics->TextWidth(text, font);
+  TextWidths.emplace(std::move(key), width);
+  return width;
 }
 
 std::string TBuildState::ProjectDir() const { return Project.FileDir; }

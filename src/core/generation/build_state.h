@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/base/metrics_port.h"
 #include "core/generation/menu_data_list.h"
 
 namespace zindora {
@@ -61,6 +63,16 @@ public:
 
   TMenuDataLists MenuDataLists;  // build-wide
 
+  // Copies a file into the website (see CopyFileAtomic) unless this build has already copied
+  // the same source to the same destination: a picture shown on every page is copied once.
+  // False when the copy failed.
+  bool CopyFileOnce(const std::string& source, const std::string& destination);
+
+  // The width of a text in a font as the project's measurements give it (0 without them),
+  // remembered for the rest of the build: the charts of a site measure the same labels and
+  // numbers on many pages, and every measurement lays the text out anew.
+  int TextWidth(const std::string& text, const TDesignFont& font);
+
   // Empties every page buffer, resets the flags and makes `page` the page being written.
   void StartPage(TWHTMLWindow& page);
 
@@ -74,6 +86,10 @@ public:
   // A folder or file below the website folder: WebsitePath("images/textbox") and
   // WebsitePath("images\\textbox") give the same path.
   std::string WebsitePath(const std::string& relative) const;
+
+private:
+  std::unordered_map<std::string, std::string> CopiedFiles;  // destination -> source, build-wide
+  std::unordered_map<std::string, int> TextWidths;           // by font and text, build-wide
 };
 
 }  // namespace zindora

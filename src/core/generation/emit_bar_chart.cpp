@@ -102,8 +102,8 @@ std::string Three(long long v) { return (v < 10 ? "00" : v < 100 ? "0" : "") + s
 // Writes the canvas, the script and the style rule of one chart.
 class TChartScript {
 public:
-  TChartScript(const TWBarChart& chart, TMetrics* metrics, const TFormatSettings& format)
-      : C(chart), Metrics(metrics), Format(format) {}
+  TChartScript(const TWBarChart& chart, TBuildState& build)
+      : C(chart), Build(build), Metrics(build.Project.Metrics), Format(build.Project.FormatSettings) {}
 
   void Emit(std::vector<std::string>& html, std::vector<std::string>& css) {
     Measure();
@@ -128,7 +128,7 @@ public:
 private:
   // --- measurement and layout ---
 
-  TPx Width(const std::string& text) const { return Metrics ? Metrics->TextWidth(text, Font) : 0; }
+  TPx Width(const std::string& text) const { return Build.TextWidth(text, Font); }
 
   bool HasLegend() const { return C.WLegend; }
   bool LegendAtLeftOrRight() const { return HasLegend() && (Align == laLeft || Align == laRight); }
@@ -689,6 +689,7 @@ private:
   }
 
   const TWBarChart& C;
+  TBuildState& Build;
   TMetrics* Metrics;
   const TFormatSettings& Format;
   std::vector<std::string>* Out = nullptr;
@@ -760,7 +761,7 @@ std::string ChartTimeText(double value, const std::string& timeFormat, const TFo
 
 void EmitBarChart(TWObject& component, TBuildState& build) {
   const auto& chart = static_cast<const TWBarChart&>(component);
-  TChartScript(chart, build.Project.Metrics, build.Project.FormatSettings).Emit(build.HtmlLines, build.ComponentCssLines);
+  TChartScript(chart, build).Emit(build.HtmlLines, build.ComponentCssLines);
 }
 
 }  // namespace zindora

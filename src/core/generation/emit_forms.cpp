@@ -45,7 +45,11 @@ void EmitCheckable(TWCheckableObject& box, const char* inputType, TBuildState& b
 void AppendTextAsLines(TLines& lines, const std::string& text) {
   // Joining with line breaks and splitting again changes only the lines that hold a line break
   // themselves; every line break ends a line.
-  const auto hasBreak = [](const std::string& line) { return line.find_first_of("\r\n") != std::string::npos; };
+  // Two plain searches: find_first_of tests every character against the set one by one, and
+  // every memo of a page searches all the lines before it.
+  const auto hasBreak = [](const std::string& line) {
+    return line.find('\n') != std::string::npos || line.find('\r') != std::string::npos;
+  };
   if (std::any_of(lines.begin(), lines.end(), hasBreak)) {
     TLines split;
     split.reserve(lines.size());

@@ -40,7 +40,7 @@ void EmitImage(TWObject& component, TBuildState& build) {
   // The name becomes part of a path: only a plain file name is copied. A failed copy is not
   // reported; the page refers to the file all the same.
   if (!fileName.empty() && fileName != "." && fileName != "..")
-    CopyFileAtomic(ToNativePath(image->WFileName, build.ProjectDir()), build.WebsitePath("images\\" + fileName));
+    build.CopyFileOnce(ToNativePath(image->WFileName, build.ProjectDir()), build.WebsitePath("images\\" + fileName));
 
   build.HtmlLines.insert(build.HtmlLines.end(),
                          {"<div id=\"" + image->WName + "\">", "<img src=\"images/" + fileName + "\">", "</div>"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 #include "core/base/color.h"
 #include "core/base/stored_path.h"
@@ -39,8 +40,21 @@ bool EnsureWebsiteFolder(TBuildState& build, const std::string& relative) {
   return false;
 }
 
-bool WriteLines(TBuildState& build, const std::string& path, const TLines& lines) {
-  if (WriteTextFileAtomic(path, lines)) return true;
+// Writes the parts one after the other as one text file (each line followed by CR LF), without
+// first copying them into one list of lines.
+bool WriteLines(TBuildState& build, const std::string& path, std::initializer_list<const TLines*> parts) {
+  std::size_t size = 3;
+  for (const TLines* part : parts)
+    for (const std::string& line : *part) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  text += "\xEF\xBB\xBF";
+  for (const TLines* part : parts)
+    for (const std::string& line : *part) {
+      text += line;
+      text += "\r\n";
+    }
+  if (WriteFileAtomic(path, text)) return true;
   ShowError(build.Project, "Fehler beim Schreiben der Datei " + path);
   return false;
 }
@@ -246,25 +260,25 @@ bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
   if (!TWObject::IsValidWName(n)) return true;
 
   if (!EnsureWebsiteFolder(build, ".")) return false;
-  if (!WriteLines(build, build.WebsitePath(n + ".htm"), build.HtmlLines)) return false;
+  if (!WriteLines(build, build.WebsitePath(n + ".htm"), {&build.HtmlLines})) return false;
 
   if (!EnsureWebsiteFolder(build, "css")) return false;
-  TLines css = build.PageCssLines;
-  css.insert(css.end(), build.ComponentCssLines.begin(), build.ComponentCssLines.end());
-  if (!WriteLines(build, build.WebsitePath("css\\" + n + ".css"), css)) return false;
+  if (!WriteLines(build, build.WebsitePath("css\\" + n + ".css"), {&build.PageCssLines, &build.ComponentCssLines}))
+    return false;
 
   if (!EnsureWebsiteFolder(build, "javascript")) return false;
-  TLines script = build.ScriptHeadLines;
-  script.emplace_back();
-  script.insert(script.end(), build.ScriptLines.begin(), build.ScriptLines.end());
-  if (!WriteLines(build, build.WebsitePath("javascript\\" + n + ".js"), script)) return false;
+  // The declarations, one empty line, then the functions.
+  const TLines separator{std::string()};
+  if (!WriteLines(build, build.WebsitePath("javascript\\" + n + ".js"),
+                  {&build.ScriptHeadLines, &separator, &build.ScriptLines}))
+    return false;
 
   for (const TCopyEntry& entry : build.CopyList) {
     const std::string source = ToNativePath(entry.Source, "");
     const std::string destination = ToNativePath(entry.Destination, "");
     const std::string folder = ParentFolder(destination);
     if (!folder.empty() && !FolderExists(folder)) CreateFolders(folder);
-    CopyFileAtomic(source, destination);  // a failed copy is skipped
+    build.CopyFileOnce(source, destination);  // a failed copy is skipped
   }
   return true;
 }

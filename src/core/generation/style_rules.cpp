@@ -19,11 +19,10 @@ std::string DecorationLine(bool underline, bool strikeThrough) {
   return "text-decoration:none;";
 }
 
-}  // namespace
-
-std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line, bool wordWrap) {
-  const auto* rect = dynamic_cast<const TWRectObject*>(&c);
-  const auto* text = dynamic_cast<const TWPlaceableRectTextObject*>(&c);
+// One line of the rule, with the component already looked at as a rectangle and as a text
+// object (none where it is not one).
+std::optional<std::string> RuleLine(const TWPosPageObject& c, const TWRectObject* rect,
+                                    const TWPlaceableRectTextObject* text, TRuleLine line, bool wordWrap) {
   switch (line) {
     case TRuleLine::Selector: return "#" + c.WName + " {";
     case TRuleLine::Position: return "position:absolute;";
@@ -55,9 +54,20 @@ std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line
   }
 }
 
+}  // namespace
+
+std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line, bool wordWrap) {
+  return RuleLine(c, dynamic_cast<const TWRectObject*>(&c), dynamic_cast<const TWPlaceableRectTextObject*>(&c), line,
+                  wordWrap);
+}
+
 void AppendMainRule(TLines& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap) {
+  // The kind is looked up once for the whole rule, not for every line.
+  const auto* rect = dynamic_cast<const TWRectObject*>(&c);
+  const auto* text = dynamic_cast<const TWPlaceableRectTextObject*>(&c);
   for (int line = static_cast<int>(from); line <= static_cast<int>(to); ++line)
-    if (auto text = MainRuleLine(c, static_cast<TRuleLine>(line), wordWrap)) css.push_back(std::move(*text));
+    if (auto ruleLine = RuleLine(c, rect, text, static_cast<TRuleLine>(line), wordWrap))
+      css.push_back(std::move(*ruleLine));
 }
 
 const char* TextAlignWord(TAlignment align) {
