@@ -17,8 +17,11 @@
 // whose front matter lists 50 positioned boxes, printed by one layout template. The row is
 // skipped when hugo is not installed; nothing is installed here.
 //
-// All times are wall-clock, the median of several rounds; rounds of ours and of the raw
-// writer alternate so that a shared machine's drift reaches both alike.
+// All times are wall-clock, the median of several rounds, each started after the data of the
+// rounds before reached the disk; rounds of ours and of the raw writer alternate so that a
+// shared machine's drift reaches both alike. CPU times (user + system) are shown as well: the
+// disk's write-back makes wall-clock times of file writing noisy on shared machines. The
+// project and the Hugo site are made below the temporary folder (TMPDIR).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +37,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "core/base/ui_port.h"
 #include "core/components/bar_chart.h"
@@ -298,7 +302,10 @@ double CpuSeconds(int who) {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Every round starts with the data of the rounds before on the disk, so that no round pays for
+// the write-back of another.
 TTime Measure(const std::function<void()>& work, int who = RUSAGE_SELF) {
+  sync();
   const double cpuStart = CpuSeconds(who);
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -360,6 +367,14 @@ void WriteHugoSite(const fs::path& dir, int pageCount) {
   }
 }
 
+std::size_t BytesBelow(const fs::path& dir) {
+  std::size_t total = 0;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+    if (it->is_regular_file()) total += it->file_size();
+  return total;
+}
+
 int CountFiles(const fs::path& dir, const std::string& extension) {
   int count = 0;
   std::error_code ec;
@@ -376,6 +391,7 @@ struct TResult {
   TTime Documents;
   TTime Raw;
   TTime Hugo{-1, -1};  // not measured
+  std::size_t HugoBytes = 0;
 };
 
 }  // namespace
@@ -481,6 +497,7 @@ int main(int argc, char** argv) {
         ok = false;
       } else {
         r.Hugo = Median(times);
+        r.HugoBytes = BytesBelow(site / "public");
       }
     }
     results.push_back(r);
@@ -490,16 +507,17 @@ int main(int argc, char** argv) {
 
   const auto table = [&results](const char* title, double TTime::*measure) {
     std::printf("%s\n", title);
-    std::printf("%6s %6s %6s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "files", "MB", "ours", "ms/page",
-                "documents", "raw", "ms/page", "ours/raw", "hugo", "ms/page", "hugo/ours");
+    std::printf("%6s %6s %6s %9s %9s %9s %9s %9s %9s %9s %9s %9s %8s\n", "pages", "files", "MB", "ours", "ms/page",
+                "documents", "raw", "ms/page", "ours/raw", "hugo", "ms/page", "hugo/ours", "hugo MB");
     for (const TResult& r : results) {
       const double ours = r.Ours.*measure * 1000;
       const double raw = r.Raw.*measure * 1000;
       std::printf("%6d %6zu %6.1f %9.1f %9.3f %9.1f %9.1f %9.3f %9.2f", r.Pages, r.Files, r.Bytes / 1e6, ours,
                   ours / r.Pages, r.Documents.*measure * 1000, raw, raw / r.Pages, raw > 0 ? ours / raw : 0);
       const double hugo = r.Hugo.*measure * 1000;
-      if (hugo >= 0) std::printf(" %9.1f %9.3f %9.1f\n", hugo, hugo / r.Pages, ours > 0 ? hugo / ours : 0);
-      else std::printf(" %9s %9s %9s\n", "-", "-", "-");
+      if (hugo >= 0)
+        std::printf(" %9.1f %9.3f %9.1f %8.1f\n", hugo, hugo / r.Pages, ours > 0 ? hugo / ours : 0, r.HugoBytes / 1e6);
+      else std::printf(" %9s %9s %9s %8s\n", "-", "-", "-", "-");
     }
   };
   table("Wall-clock ms", &TTime::Wall);
