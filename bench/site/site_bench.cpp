@@ -14,8 +14,8 @@
 // Raw writer: the files our build wrote, read into memory once, then written to the same
 // paths with plain std::ofstream; the floor for writing these bytes.
 // Hugo: `hugo --quiet` as a subprocess over a generated site of one content file per page
-// whose front matter lists 50 positioned boxes, printed by one layout template. The row is
-// skipped when hugo is not installed; nothing is installed here.
+// whose front matter lists 50 positioned boxes, printed by one layout template. Its columns
+// stay empty when hugo is not installed; nothing is installed here.
 //
 // All times are wall-clock, the median of several rounds, each started after the data of the
 // rounds before reached the disk; rounds of ours and of the raw writer alternate so that a

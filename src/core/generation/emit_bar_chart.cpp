@@ -96,8 +96,15 @@ std::string WithSeparator(std::string text, char decimalSeparator) {
   return text;
 }
 
-std::string Two(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-std::string Three(long long v) { return (v < 10 ? "00" : v < 100 ? "0" : "") + std::to_string(v); }
+// Appended rather than put in front: g++ 12 warns of a bogus overflow for the optimised
+// "literal + string" (here and in the header and footer script).
+std::string Padded(const char* zeros, long long v) {
+  std::string text = zeros;
+  text += std::to_string(v);
+  return text;
+}
+std::string Two(long long v) { return Padded(v < 10 ? "0" : "", v); }
+std::string Three(long long v) { return Padded(v < 10 ? "00" : v < 100 ? "0" : "", v); }
 
 // Writes the canvas, the script and the style rule of one chart.
 class TChartScript {
@@ -675,7 +682,9 @@ private:
   void WriteHeaderAndFooter() {
     FillStyle(C.WTextColor);
     const auto x = [this](const std::string& text) -> std::string {
-      const std::string literal = "\"" + ScriptStringText(text) + "\"";
+      std::string literal = "\"";
+      literal += ScriptStringText(text);
+      literal += '"';
       switch (C.WHAlign) {
         case TAlignment::taRightJustify:
           return std::to_string(CanvasW - Margin) + " - ctx.measureText(" + literal + ").width";
