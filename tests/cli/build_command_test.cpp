@@ -75,7 +75,7 @@ TEST_F(BuildCommand, TheExampleProjectBuilds) {
   fs::remove_all(Dir / "website");
   const TRunResult result = RunCli("build " + Quoted(Dir / "Verein.tpr"));
   EXPECT_EQ(result.ExitCode, 0) << result.Output;
-  EXPECT_EQ(result.Output, Dir.string() + "/Verein.tpr: 4 pages written to " + Dir.string() + "/website\n");
+  EXPECT_EQ(result.Output, Dir.string() + "/Verein.tpr: 5 pages written to " + Dir.string() + "/website\n");
   for (const char* file : {"index.htm", "Mannschaften.htm", "Kontakt.htm", "Chronik.htm", "css/index.css",
                            "javascript/Kontakt.js", "images/logo.png", "images/mannschaft.png",
                            "images/textbox/index_Willkommen/image1.png"})

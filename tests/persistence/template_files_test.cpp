@@ -1,6 +1,7 @@
 // Windows composed from the files of their template chain: the copies and their names, the
 // inherited head texts, the messages for templates that cannot be read, and template changes.
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "component_fields.h"
 #include "window_file_fixture.h"
@@ -171,6 +172,26 @@ TEST_F(TemplateFiles, ChangingTheTemplateRebuildsTheCopiesHereAndInOpenDependant
   s->ChangeTemplate("");
   EXPECT_EQ(Names(*s), (std::vector<std::string>{"Y", "V"}));
   EXPECT_EQ(Names(*p), (std::vector<std::string>{"S_Y", "S_V", "Z"}));
+}
+
+TEST_F(TemplateFiles, TemplateTakenAgainRebindsMenusToTheNewCopies) {
+  TWHTMLWindow* s = OpenTemplate("S");
+  TWHTMLWindow* p = OpenPage("P");
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(p, nullptr);
+  Project.ActPageObject = s;
+  s->ChangeTemplate("");
+  s->ChangeTemplate("T");
+
+  // The menu of S names T's structure; the structure's new copies stand in their windows' lists.
+  for (auto [window, menuName, structureName] : {std::tuple{s, "V", "T_M"}, std::tuple{p, "S_V", "T_S_M"}}) {
+    SCOPED_TRACE(window->WName);
+    ASSERT_EQ(window->WMenuStructureList.size(), 1u);
+    EXPECT_EQ(window->WMenuStructureList[0].first, structureName);
+    auto& menu = dynamic_cast<TWVerticalMenu&>(*window->GetPageComponent(menuName));
+    ASSERT_NE(menu.WMenuStructure, nullptr);
+    EXPECT_EQ(menu.WMenuStructure, window->WMenuStructureList[0].second);
+  }
 }
 
 // Hand-edited records and files that make a template its own ancestor.

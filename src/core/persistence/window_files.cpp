@@ -339,11 +339,6 @@ bool TWindowFiles::LoadWindowFile(TWHTMLWindow& window, bool onlyTemplates, bool
   }
 
   if (!window.WTemplateName.empty()) ComposeFromTemplateChain(window, this, takeTemplateProperties);
-  // The composition names the copies of menu structures; their entries in the window's list
-  // follow.
-  for (const auto& component : window.PageComponents)
-    if (auto* structure = dynamic_cast<TWMenuStructure*>(component.get()); structure && structure->IsFromTemplate)
-      structure->SetName(structure->WName);
 
   if (!onlyTemplates) {
     PlaceComponents(window, own, nullptr, window.PageComponents.size());
@@ -363,6 +358,8 @@ bool TWindowFiles::LoadWindowFile(TWHTMLWindow& window, bool onlyTemplates, bool
   BindDataObjects(window);
   return true;
 }
+
+void TWindowFiles::ComposeForNewTemplate(TWHTMLWindow& window) { LoadWindowFile(window, true, true); }
 
 void TWindowFiles::ReadOwnSideFiles(TWHTMLWindow& window) const {
   const std::string base = SideFileBase(window);

@@ -62,6 +62,8 @@ public:
   // template, else from that template's side file.
   std::optional<std::vector<std::unique_ptr<TWObject>>> ReadComponents(const TPageInfo& record,
                                                                        TWHTMLWindow& window) override;
+  // LoadWindowFile (only templates, taking the template's page properties).
+  void ComposeForNewTemplate(TWHTMLWindow& window) override;
 
   // The window's file in the file system; empty without a file name.
   std::string WindowFilePath(const TWHTMLWindow& window) const;
