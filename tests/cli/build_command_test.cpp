@@ -68,7 +68,7 @@ TEST_F(BuildCommand, AFolderThatCannotBeMadeIsReported) {
 
 namespace {
 
-// The example project: two templates in a chain, four pages with every standard kind and the
+// The example project: two templates in a chain, five pages with every standard kind and the
 // three menus over one menu structure.
 TEST_F(BuildCommand, TheExampleProjectBuilds) {
   fs::copy(fs::path(ZINDORA_SOURCE_DIR) / "examples" / "Verein", Dir, fs::copy_options::recursive);
