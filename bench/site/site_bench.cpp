@@ -304,7 +304,9 @@ double CpuSeconds(int who) {
 
 // Every round starts with the data of the rounds before on the disk, so that no round pays for
 // the write-back of another.
-TTime Measure(const std::function<void()>& work, int who = RUSAGE_SELF) {
+TTime Measure(const std::function<void()>& work, int who = RUSAGE_SELF,
+              const std::function<void()>& prepare = {}) {
+  if (prepare) prepare();
   sync();
   const double cpuStart = CpuSeconds(who);
   const auto start = std::chrono::steady_clock::now();
@@ -401,11 +403,14 @@ int main(int argc, char** argv) {
   int rounds = 5;
   int hugoRounds = 3;
   bool withHugo = true;
+  bool fresh = false;
   for (int a = 1; a < argc; ++a) {
     if (std::strcmp(argv[a], "--quick") == 0) {
       sizes = {200};
       rounds = 3;
       hugoRounds = 1;
+    } else if (std::strcmp(argv[a], "--fresh") == 0) {
+      fresh = true;
     } else if (std::strcmp(argv[a], "--no-hugo") == 0) {
       withHugo = false;
     } else if (std::strcmp(argv[a], "--rounds") == 0 && a + 1 < argc) {
@@ -414,7 +419,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[a], "--pages") == 0 && a + 1 < argc) {
       sizes = {std::max(1, std::atoi(argv[++a]))};
     } else {
-      std::fprintf(stderr, "usage: %s [--quick] [--no-hugo] [--rounds N] [--pages N]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--quick] [--fresh] [--no-hugo] [--rounds N] [--pages N]\n", argv[0]);
       return 2;
     }
   }
@@ -428,6 +433,8 @@ int main(int argc, char** argv) {
               "%d rounds)\n",
               ComponentsPerPage, rounds);
   std::printf("Goals: ours/raw <= 2, hugo/ours >= 5\n");
+  std::printf(fresh ? "Every round writes into an empty website folder\n"
+                    : "Every round writes over the website of the round before\n");
   if (!withHugo) std::printf("Hugo: left out (--no-hugo)\n");
   else if (!hugo) std::printf("Hugo: not installed, its column is skipped (e.g. apt-get install hugo)\n");
   std::printf("\n");
@@ -458,10 +465,22 @@ int main(int argc, char** argv) {
         ok = false;
       }
 
+      // With --fresh the website is removed before each round (the raw writer finds its
+      // folders made, untimed); otherwise every file is written over.
+      std::vector<fs::path> folders;
+      for (const auto& [path, bytes] : files) folders.push_back(path.parent_path());
+      std::sort(folders.begin(), folders.end());
+      folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+      const auto empty = [&] { if (fresh) fs::remove_all(website); };
+      const auto emptyWithFolders = [&] {
+        if (!fresh) return;
+        fs::remove_all(website);
+        for (const fs::path& f : folders) fs::create_directories(f);
+      };
       std::vector<TTime> ours, raw, documents;
       for (int round = 0; round < rounds; ++round) {
-        ours.push_back(Measure([&] { ok = GenerateWebsite(project) && ok; }));
-        raw.push_back(Measure([&] { ok = RawWrite(files) && ok; }));
+        ours.push_back(Measure([&] { ok = GenerateWebsite(project) && ok; }, RUSAGE_SELF, empty));
+        raw.push_back(Measure([&] { ok = RawWrite(files) && ok; }, RUSAGE_SELF, emptyWithFolders));
         documents.push_back(Measure([&] {
           TBuildState build(project);
           for (const auto& page : project.PageList) {
@@ -489,7 +508,9 @@ int main(int argc, char** argv) {
       bool built = std::system(command.c_str()) == 0;  // warm-up
       std::vector<TTime> times;
       for (int round = 0; built && round < hugoRounds; ++round)
-        times.push_back(Measure([&] { built = std::system(command.c_str()) == 0 && built; }, RUSAGE_CHILDREN));
+        times.push_back(Measure([&] { built = std::system(command.c_str()) == 0 && built; }, RUSAGE_CHILDREN, [&] {
+          if (fresh) fs::remove_all(site / "public");
+        }));
       const int pagesBuilt = CountFiles(site / "public", ".html");
       if (!built || pagesBuilt != pageCount) {
         std::printf("%d pages: hugo failed or built %d pages (see %s)\n", pageCount, pagesBuilt,

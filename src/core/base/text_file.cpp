@@ -187,4 +187,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   return WriteAtomic(path, {}, bytes, {});
 }
 
+bool WriteFileInPlace(const std::string& path, std::string_view bytes) {
+  const fs::path target = PathFromUtf8(path);
+  if (target.filename().empty()) return false;
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
 }  // namespace zindora

@@ -36,6 +36,11 @@ bool WriteTextAtomic(const std::string& path, std::string_view joinedLines);
 // Writes the bytes as they are (no mark, no line ends added).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+// Writes the bytes over the file itself, without the detour through a temporary file: for the
+// files of a built website, which the next build writes again anyway and which a build writes by
+// the thousand. A write that fails part-way leaves that file incomplete and returns false.
+bool WriteFileInPlace(const std::string& path, std::string_view bytes);
+
 // UTF-16 code units to UTF-8; unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& text);
 

@@ -54,7 +54,7 @@ bool WriteLines(TBuildState& build, const std::string& path, std::initializer_li
       text += line;
       text += "\r\n";
     }
-  if (WriteFileAtomic(path, text)) return true;
+  if (WriteFileInPlace(path, text)) return true;
   ShowError(build.Project, "Fehler beim Schreiben der Datei " + path);
   return false;
 }
