@@ -238,6 +238,12 @@ void TfmMain::CreateActions() {
   actSavePageOrTemplate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
+bool TfmMain::OpenProjectFile(const QString& file) {
+  const bool opened = FCommands->LoadProjectFile(file.toStdString());
+  ShowCommandState();
+  return opened;
+}
+
 template <typename TCommand>
 void TfmMain::Run(QAction* action, TCommand command) {
   connect(action, &QAction::triggered, this, [this, command] {

@@ -42,6 +42,8 @@ class TfmMain : public QMainWindow {
   TProjectCommands& Commands() { return *FCommands; }
   // Shows the commands' caption, enabled state and open windows again.
   void ShowCommandState();
+  // Opens a project file as "Projekt öffnen" does after its dialog.
+  bool OpenProjectFile(const QString& file);
 
   // The command of the given action name ("actSaveAll"), or nullptr.
   QAction* Action(const QString& name) const;

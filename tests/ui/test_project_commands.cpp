@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 #include "core/commands/project_commands.h"
@@ -363,6 +364,40 @@ class TestProjectCommands : public QObject {
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(TabTexts(w.Docks->pcWebPages), QStringList{"Startseite     "});
     QCOMPARE(EnabledProjectCommands(w).size(), 16);
+  }
+
+  // The editor started with a project file opens it as "Projekt öffnen" does.
+  void projectFileFromTheCommandLine() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::filesystem::copy(ZINDORA_SOURCE_DIR "/examples/Verein", dir.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    TfmMain w;
+    w.show();
+    QVERIFY(w.OpenProjectFile(dir.filePath(QStringLiteral("Verein.tpr"))));
+    QCOMPARE(w.windowTitle(), QDir::toNativeSeparators(dir.path()) + QStringLiteral("\\Verein.tpr - Zindora"));
+    // The windows of the desktop file, templates first.
+    QCOMPARE(TabTexts(w.Docks->pcWebPages),
+             (QStringList{"Basis     ", "Unterseite     ", "index     ", "Mannschaften     ", "Kontakt     ",
+                          "Verein     ", "Chronik     "}));
+    QCOMPARE(ListEntries(w.Docks->lbWebsitePages),
+             (QStringList{"index", "Mannschaften", "Kontakt", "Verein", "Chronik"}));
+    QVERIFY(w.actBuildWebsite->isEnabled());
+
+    // A file that is no project leaves the editor without one.
+    QTemporaryDir other;
+    const QString broken = other.filePath(QStringLiteral("Kaputt.tpr"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ kein Projekt");
+    file.close();
+    {
+      TScriptedUser user({Press(QStringLiteral("Fehler beim Laden der Datei ") + broken + QStringLiteral("!"),
+                                QStringLiteral("OK"))});
+      QVERIFY(!w.OpenProjectFile(broken));
+      QVERIFY(user.Done());
+    }
+    QCOMPARE(w.windowTitle(), QStringLiteral("Zindora"));
   }
 
   void viewCommandsShowTheirDocks() {

@@ -131,11 +131,15 @@ bool TProjectCommands::LoadProject() {
   const std::optional<std::string> chosen =
       FUi.OpenFileDialog({"Projekt öffnen", "tpr", "Tessaline -  Project|*.tpr", FPrjInfo.FileDir});
   if (!chosen) return false;
+  return LoadProjectFile(*chosen);
+}
+
+bool TProjectCommands::LoadProjectFile(const std::string& file) {
   // Asked only once the file is chosen.
   if (!AskToSaveProject()) return false;
   EmptyProject();
 
-  if (!FProjectFile.Load(*chosen)) {
+  if (!FProjectFile.Load(file)) {
     // The previous project is closed already; the commands keep their state.
     FCaption = kNoProjectCaption;
     return false;

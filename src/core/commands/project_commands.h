@@ -64,6 +64,9 @@ public:
   // The flows.
   bool NewProject();
   bool LoadProject();
+  // Opens the given project file as "Projekt öffnen" does once a file is chosen (the editor's
+  // start with a project file named on the command line).
+  bool LoadProjectFile(const std::string& file);
   bool CloseProject();
   bool SaveProject();
   bool SaveProjectAs();
