@@ -14,8 +14,9 @@
 // Raw writer: the files our build wrote, read into memory once, then written to the same
 // paths with plain std::ofstream; the floor for writing these bytes.
 // Hugo: `hugo --quiet` as a subprocess over a generated site of one content file per page
-// whose front matter lists 50 positioned boxes, printed by one layout template. Its columns
-// stay empty when hugo is not installed; nothing is installed here.
+// whose front matter lists the 50 boxes; one page template in three output formats writes a
+// document, a style sheet and a script per page, about as many bytes as ours. Its columns stay
+// empty when hugo is not installed; nothing is installed here.
 //
 // All times are wall-clock, the median of several rounds, each started after the data of the
 // rounds before reached the disk; rounds of ours and of the raw writer alternate so that a
@@ -340,9 +341,12 @@ std::string ShellQuote(const std::string& text) {
 
 bool HugoInstalled() { return std::system("command -v hugo >/dev/null 2>&1") == 0; }
 
-// A Hugo site of one content file per page: the front matter (JSON) lists the page's 50 boxes
-// with id, position, size and text; one layout prints each as an absolutely positioned div
-// and its style rule.
+// A Hugo site of one content file per page whose front matter (JSON) lists the page's 50 boxes
+// with id, position, size, colours and text, and every tenth box a bar chart with 12 values.
+// Like our build, Hugo writes three files per page through three output formats of one page
+// template: the document (head lines, a div per box, a canvas and a drawing script per chart),
+// a style sheet with the same declarations per box as ours, and a script; so both write about
+// the same bytes (compare the "MB" columns).
 void WriteHugoSite(const fs::path& dir, int pageCount) {
   fs::create_directories(dir / "content" / "seiten");
   fs::create_directories(dir / "layouts" / "_default");
@@ -350,22 +354,55 @@ void WriteHugoSite(const fs::path& dir, int pageCount) {
       << "baseURL = \"http://example.org/\"\n"
          "title = \"Verein\"\n"
          "uglyURLs = true\n"
-         "disableKinds = [\"home\", \"section\", \"taxonomy\", \"term\", \"RSS\", \"sitemap\", \"robotsTXT\", \"404\"]\n";
+         "disableKinds = [\"home\", \"section\", \"taxonomy\", \"term\", \"RSS\", \"sitemap\", \"robotsTXT\", \"404\"]\n"
+         "[outputFormats.seitencss]\n  mediaType = \"text/css\"\n  isPlainText = true\n"
+         "[outputFormats.seitenjs]\n  mediaType = \"text/javascript\"\n  isPlainText = true\n"
+         "[outputs]\n  page = [\"html\", \"seitencss\", \"seitenjs\"]\n";
   std::ofstream(dir / "layouts" / "_default" / "single.html", std::ios::binary)
-      << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"UTF-8\" />\n<title>{{ .Title }}</title>\n<style>\n"
-         "{{ range .Params.boxes }}#{{ .id }} { position:absolute; left:{{ .left }}px; top:{{ .top }}px; "
-         "width:{{ .width }}px; height:{{ .height }}px; }\n{{ end }}</style>\n</head>\n<body>\n"
-         "{{ range .Params.boxes }}<div id=\"{{ .id }}\"><span>{{ .text }}</span></div>\n{{ end }}</body>\n</html>\n";
+      << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"UTF-8\" />\n<title>{{ .Title }}</title>\n"
+         "<meta name=\"description\" content=\"{{ .Params.description }}\">\n"
+         "<meta name=\"keywords\" content=\"{{ delimit .Params.keywords \", \" }}\">\n"
+         "<meta name=\"robots\" content=\"index, follow\">\n"
+         "<link rel=\"stylesheet\" href=\"{{ .File.BaseFileName }}.css\">\n"
+         "<script src=\"{{ .File.BaseFileName }}.js\"></script>\n</head>\n<body>\n"
+         "{{ range .Params.boxes }}{{ if .values }}<canvas id=\"{{ .id }}\" width=\"{{ .width }}\" "
+         "height=\"{{ .height }}\"></canvas>\n<script>\nvar c = document.getElementById(\"{{ .id }}\").getContext(\"2d\");\n"
+         "{{ $h := .height }}{{ range $i, $v := .values }}c.fillStyle = \"#{{ index (slice \"C03030\" \"30A030\" \"3030C0\") (mod $i 3) }}\";\n"
+         "c.fillRect({{ add 10 (mul $i 24) }}, {{ sub $h $v }}, 20, {{ $v }});\n"
+         "c.fillText(\"{{ $v }}\", {{ add 10 (mul $i 24) }}, {{ sub $h (add $v 4) }});\n{{ end }}</script>\n"
+         "{{ else }}<div id=\"{{ .id }}\">\n<span>{{ .text }}</span>\n</div>\n{{ end }}{{ end }}</body>\n</html>\n";
+  std::ofstream(dir / "layouts" / "_default" / "single.seitencss.css", std::ios::binary)
+      << "body {\ncolor:#202020;\nbackground-color:#F0F8F4;\n}\n\n"
+         "{{ range .Params.boxes }}#{{ .id }} {\nposition:absolute;\ntop:{{ .top }}px;\nleft:{{ .left }}px;\n"
+         "width:{{ .width }}px;\nheight:{{ .height }}px;\nfont-family:{{ .font }};\nfont-size:{{ .size }}px;\n"
+         "background-color:#{{ .background }};\ntext-align:left;\ndisplay: table;\nwhite-space:nowrap;\n"
+         "color:#{{ .color }};\nfont-weight:normal;\nfont-style:normal;\ntext-decoration:none;\n}\n\n"
+         "#{{ .id }} span {\ndisplay: table-cell;\nvertical-align: middle;\n}\n\n{{ end }}";
+  std::ofstream(dir / "layouts" / "_default" / "single.seitenjs.js", std::ios::binary)
+      << "var seite = \"{{ .File.BaseFileName }}\";\n";
   for (int i = 0; i < pageCount; ++i) {
-    std::string text = "{\n\"title\": \"Verein - Seite " + std::to_string(i + 1) + "\",\n\"boxes\": [\n";
+    const std::string n = std::to_string(i + 1);
+    std::string text = "{\n\"title\": \"Verein - Seite " + n + "\",\n\"description\": \"Seite " + n +
+                       " des Vereins\",\n\"keywords\": [\"Verein\", \"Seite\", \"" + n + "\"],\n\"boxes\": [\n";
     for (int k = 0; k < ComponentsPerPage; ++k) {
-      text += "{\"id\": \"Box" + std::to_string(k + 1) + "\", \"left\": " + std::to_string(10 + (k % 5) * 200) +
-              ", \"top\": " + std::to_string(10 + (k / 5) * 60) + ", \"width\": 190, \"height\": 50, \"text\": " +
-              "\"Willkommen auf Seite " + std::to_string(i + 1) + " & Absatz " + std::to_string(k + 1) + "\"}" +
-              (k + 1 < ComponentsPerPage ? ",\n" : "\n");
+      const std::string id = "Box" + std::to_string(k + 1);
+      text += "{\"id\": \"" + id + "\", \"left\": " + std::to_string(10 + (k % 5) * 200) +
+              ", \"top\": " + std::to_string(10 + (k / 5) * 60) +
+              ", \"width\": 190, \"height\": 120, \"font\": \"Arial\", \"size\": 14, \"background\": \"FFFFFF\", "
+              "\"color\": \"000000\"";
+      if (k % 10 == 9) {
+        text += ", \"values\": [";
+        for (int v = 0; v < 12; ++v) text += (v ? ", " : "") + std::to_string(10 + (v * 37 + k) % 90);
+        text += "]";
+      } else {
+        std::string paragraph;
+        while (paragraph.size() < 400) paragraph += "Willkommen auf Seite " + n + " & Absatz " + std::to_string(k + 1) + ". ";
+        text += ", \"text\": \"" + paragraph + "\"";
+      }
+      text += std::string("}") + (k + 1 < ComponentsPerPage ? ",\n" : "\n");
     }
     text += "]\n}\n";
-    std::ofstream(dir / "content" / "seiten" / ("seite" + std::to_string(i + 1) + ".md"), std::ios::binary) << text;
+    std::ofstream(dir / "content" / "seiten" / ("seite" + n + ".md"), std::ios::binary) << text;
   }
 }
 
@@ -460,6 +497,12 @@ int main(int argc, char** argv) {
       const TFileBytes files = FilesBelow(website);
       r.Files = files.size();
       r.Bytes = TotalBytes(files);
+      for (const char* extension : {".htm", ".css", ".js"}) {
+        std::size_t bytes = 0;
+        for (const auto& [path, content] : files)
+          if (path.extension() == extension) bytes += content.size();
+        std::printf("%d pages: %s %.1f KB per page\n", pageCount, extension, bytes / 1000.0 / pageCount);
+      }
       if (CountFiles(website, ".htm") != pageCount) {
         std::printf("%d pages: %d documents written\n", pageCount, CountFiles(website, ".htm"));
         ok = false;
