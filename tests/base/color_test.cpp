@@ -18,6 +18,7 @@ TEST(Color, ColorToHTMLTurnsBlueGreenRedIntoRedGreenBlue) {
       {0x1FFFFFFF, "FFFF1F"},
       {0x20000000, "000020"},
       {0xFF00000F, "0F00FF"},
+      {0x01234567, "673412"},
   };
   for (const auto& [value, text] : cases)
     EXPECT_EQ(ColorToHTML(static_cast<TColor>(value)), text) << std::hex << value;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/text_file.h"
+#include "core/components/check_box.h"
 #include "core/components/memo.h"
 #include "core/components/text2.h"
 #include "core/generation/emit_forms.h"
@@ -190,6 +191,30 @@ TEST_F(SiteBuild, MemoContentSplitsEarlierLinesWithLineBreaks) {
   EXPECT_EQ(lines.size(), 6u);
   AppendTextAsLines(lines, "z");
   EXPECT_EQ(lines.back(), "z");
+}
+
+TEST_F(SiteBuild, MemoContentSearchesOnlyTheLinesNotKnownToBeSplit) {
+  TLines lines{"a\nb", "c", "d\re", "f"};
+  AppendTextAsLines(lines, "g", 1);
+  EXPECT_EQ(lines, (TLines{"a\nb", "c", "d", "e", "f", "g"}));
+  AppendTextAsLines(lines, "h\r\n", 99);  // past the end: nothing left to search
+  EXPECT_EQ(lines.back(), "h");
+}
+
+// Every memo of a page splits the lines emitted since the memo before it.
+TEST_F(SiteBuild, EveryMemoSplitsTheLinesBeforeIt) {
+  Place<TWMemo>("Erstes").WText = "a\r\nb";
+  Place<TWCheckBox>("Haken").WText = "x\ny";
+  Place<TWMemo>("Zweites").WText = "c";
+  Place<TWCheckBox>("Letzter").WText = "p\nq";
+  WritePageDocument(*Page, Build);
+  const TLines& html = Build.HtmlLines;
+  const auto at = [&html](const std::string& line) { return std::find(html.begin(), html.end(), line); };
+  ASSERT_NE(at("x"), html.end());
+  EXPECT_EQ(*std::next(at("x")), "y");
+  EXPECT_EQ(*std::next(at("a")), "b");
+  // After the last memo nothing splits the lines again.
+  EXPECT_NE(at("p\nq"), html.end());
 }
 
 TEST_F(SiteBuild, NewTextAreaExportIsTurnedIntoTheAreasDiv) {

@@ -28,6 +28,10 @@ TEST(StyleRules, DisplayTextMasksThenKeepsBlanksAndLineBreaks) {
       {"a<b", false, "a<b"},
       {"x\r\ny\nz\rw", true, "x<br>y<br>z<br>w"},
       {"&nbsp;", true, "&amp;nbsp;"},
+      {"a \r\n  b", true, "a <br> &nbsp;b"},
+      {"\r\r\n\n", true, "<br><br><br>"},
+      {"<  >", true, "&lt; &nbsp;&gt;"},
+      {"<  >", false, "< &nbsp;>"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayText(c.Text, c.Mask), c.Html) << c.Text;
 }

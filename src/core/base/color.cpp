@@ -1,7 +1,6 @@
 #include "core/base/color.h"
 
 #include <array>
-#include <cstdio>
 
 namespace zindora {
 
@@ -80,11 +79,20 @@ int HexValue(char c) {
 }  // namespace
 
 std::string ColorToHTML(TColor color) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%06X", static_cast<std::uint32_t>(color));
-  const std::string digits(buffer);
+  // The hexadecimal digits of the value, at least six (a system colour has eight).
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  char digits[8];
+  auto value = static_cast<std::uint32_t>(color);
+  int count = 0;
+  do {
+    digits[7 - count++] = kDigits[value & 0xF];
+    value >>= 4;
+  } while (value != 0);
+  while (count < 6) digits[7 - count++] = '0';
+  const char* d = digits + 8 - count;
   // Last pair, then the third and fourth digit, then the first pair: BBGGRR -> RRGGBB.
-  return digits.substr(digits.size() - 2) + digits.substr(2, 2) + digits.substr(0, 2);
+  const char text[6] = {d[count - 2], d[count - 1], d[2], d[3], d[0], d[1]};
+  return std::string(text, 6);
 }
 
 TColor HTMLToColor(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/stored_path.h"
+#include "core/components/rect_text_object.h"
 #include "core/generation/site_files.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
@@ -12,6 +13,7 @@ namespace zindora {
 void TBuildState::StartPage(TWHTMLWindow& page) {
   Page = &page;
   HtmlLines.clear();
+  HtmlLinesWithoutBreaks = 0;
   PageCssLines.clear();
   ComponentCssLines.clear();
   ScriptHeadLines.clear();
@@ -32,6 +34,13 @@ bool TBuildState::AddCopy(std::string source, std::string destination) {
   return true;
 }
 
+bool TBuildState::EnsureFolder(const std::string& folder) {
+  if (KnownFolders.count(folder)) return true;
+  if (!FolderExists(folder) && !CreateFolders(folder)) return false;
+  KnownFolders.insert(folder);
+  return true;
+}
+
 bool TBuildState::CopyFileOnce(const std::string& source, const std::string& destination) {
   const auto copied = CopiedFiles.find(destination);
   if (copied != CopiedFiles.end() && copied->second == source) return true;
@@ -43,20 +52,27 @@ bool TBuildState::CopyFileOnce(const std::string& source, const std::string& des
 
 int TBuildState::TextWidth(const std::string& text, const TDesignFont& font) {
   if (!Project.Metrics) return 0;
-  std::string key = font.Name;
-  key += '\0';
-  key += std::to_string(font.SizePoints);
-  key += font.Bold ? 'b' : '-';
-  key += font.Italic ? 'i' : '-';
-  key += font.Underline ? 'u' : '-';
-  key += font.StrikeOut ? 's' : '-';
-  key += '\0';
-  key += text;
-  const auto known = TextWidths.find(key);
-  if (known != TextWidths.end()) return known->second;
+  if (!LastFont || !(LastFont->Font == font)) {
+    const auto known = std::find_if(TextWidths.begin(), TextWidths.end(),
+                                    [&font](const auto& widths) { return widths->Font == font; });
+    if (known != TextWidths.end()) {
+      LastFont = known->get();
+    } else {
+      TextWidths.push_back(std::make_unique<TFontWidths>(TFontWidths{font, {}}));
+      LastFont = TextWidths.back().get();
+    }
+  }
+  const auto known = LastFont->Widths.find(text);
+  if (known != LastFont->Widths.end()) return known->second;
   const int width = Project.Metrics->TextWidth(text, font);
-  TextWidths.emplace(std::move(key), width);
+  LastFont->Widths.emplace(text, width);
   return width;
+}
+
+const std::string& TBuildState::DesignFontName(const std::vector<std::string>& fontList) {
+  const auto known = DesignFontNames.find(fontList);
+  if (known != DesignFontNames.end()) return known->second;
+  return DesignFontNames.emplace(fontList, zindora::DesignFontName(fontList, Project.Metrics)).first->second;
 }
 
 std::string TBuildState::ProjectDir() const { return Project.FileDir; }

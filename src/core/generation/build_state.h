@@ -1,6 +1,9 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/metrics_port.h"
@@ -49,6 +52,9 @@ public:
   TWHTMLWindow* Page = nullptr;  // the page being written; none between pages
 
   TLines HtmlLines;          // the page document
+  // HtmlLines before this index hold no line break: a memo splits all lines before it, and
+  // emitters only append to HtmlLines, so the next memo searches only the lines after.
+  std::size_t HtmlLinesWithoutBreaks = 0;
   TLines PageCssLines;       // top of the style sheet: the page-wide body rule
   TLines ComponentCssLines;  // the style sheet after PageCssLines: the components' rules
   TLines ScriptHeadLines;    // top of the script: declarations
@@ -73,8 +79,16 @@ public:
   // numbers on many pages, and every measurement lays the text out anew.
   int TextWidth(const std::string& text, const TDesignFont& font);
 
+  // DesignFontName of a font list, remembered for the rest of the build: it asks the platform
+  // whether fonts are installed, and every chart of a site asks for the same few lists.
+  const std::string& DesignFontName(const std::vector<std::string>& fontList);
+
   // Empties every page buffer, resets the flags and makes `page` the page being written.
   void StartPage(TWHTMLWindow& page);
+
+  // True when the folder exists or has been made (with its parents). A folder found or made
+  // once is not looked at again in this build: every page writes into the same few folders.
+  bool EnsureFolder(const std::string& folder);
 
   // Puts a file on the copy list unless the same entry is there already. False when it was.
   bool AddCopy(std::string source, std::string destination);
@@ -89,7 +103,16 @@ public:
 
 private:
   std::unordered_map<std::string, std::string> CopiedFiles;  // destination -> source, build-wide
-  std::unordered_map<std::string, int> TextWidths;           // by font and text, build-wide
+  std::unordered_set<std::string> KnownFolders;               // found or made, build-wide
+  // The measured widths by font and text, build-wide. A page measures in few fonts, mostly
+  // in the one it measured in last.
+  struct TFontWidths {
+    TDesignFont Font;
+    std::unordered_map<std::string, int> Widths;  // by text
+  };
+  std::vector<std::unique_ptr<TFontWidths>> TextWidths;
+  TFontWidths* LastFont = nullptr;
+  std::map<std::vector<std::string>, std::string> DesignFontNames;  // by font list, build-wide
 };
 
 }  // namespace zindora

@@ -13,6 +13,7 @@
 #include "core/base/metrics_port.h"
 #include "core/base/size_unit.h"
 #include "core/components/bar_chart.h"
+#include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 #include "core/model/project_info.h"
 
@@ -151,7 +152,7 @@ private:
     R3 = RoundPx(static_cast<double>(FontPx) / 3.0);
     C3 = CeilPx(static_cast<double>(FontPx) / 3.0);
     Margin = C.WDrawAreaMargin;
-    Font.Name = DesignFontName(C.WFontList, Metrics);
+    Font.Name = Build.DesignFontName(C.WFontList);
     Font.SizePoints = points;
     // A legend position outside the pick list stands where a new chart's legend stands.
     Align = C.WLegendAlign >= laLeft && C.WLegendAlign <= laBottom ? C.WLegendAlign : laRight;
@@ -446,40 +447,51 @@ private:
   // --- the script ---
 
   void Line(std::string text) { Out->push_back(std::move(text)); }
-  static std::string Args(std::initializer_list<TPx> values) {
+  // A call with whole-number arguments: head + "1, 2, 3" + ");".
+  void Call(std::string_view head, std::initializer_list<TPx> values) {
     std::string text;
-    for (const TPx v : values) text += (text.empty() ? "" : ", ") + std::to_string(v);
-    return text;
+    text.reserve(head.size() + 2 + 12 * values.size());
+    text += head;
+    bool first = true;
+    for (const TPx v : values) {
+      if (!first) text += ", ";
+      first = false;
+      text += TIntText(v);
+    }
+    text += ");";
+    Line(std::move(text));
   }
-  void FillStyle(TColor color) { Line("  ctx.fillStyle = \"#" + ColorToHTML(color) + "\";"); }
-  void StrokeStyle(TColor color) { Line("  ctx.strokeStyle = \"#" + ColorToHTML(color) + "\";"); }
-  void StrokeRect(TPx a, TPx b, TPx c, TPx d) { Line("  ctx.strokeRect(" + Args({a, b, c, d}) + ");"); }
-  void FillRect(TPx a, TPx b, TPx c, TPx d) { Line("  ctx.fillRect(" + Args({a, b, c, d}) + ");"); }
-  void Translate(TPx a, TPx b) { Line("  ctx.translate(" + Args({a, b}) + ");"); }
-  void FillText(const std::string& text, const std::string& x, TPx y) {
-    Line("  ctx.fillText(\"" + ScriptStringText(text) + "\", " + x + ", " + std::to_string(y) + ");");
+  static std::string StyleLine(const char* head, TColor color) { return JoinText({head, ColorToHTML(color), "\";"}); }
+  void FillStyle(TColor color) { Line(StyleLine("  ctx.fillStyle = \"#", color)); }
+  void StrokeStyle(TColor color) { Line(StyleLine("  ctx.strokeStyle = \"#", color)); }
+  void StrokeRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.strokeRect(", {a, b, c, d}); }
+  void FillRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.fillRect(", {a, b, c, d}); }
+  void Translate(TPx a, TPx b) { Call("  ctx.translate(", {a, b}); }
+  void FillText(const std::string& text, std::string_view x, TPx y) {
+    Line(JoinText({"  ctx.fillText(\"", ScriptStringText(text), "\", ", x, ", ", TIntText(y), ");"}));
   }
-  void FillText(const std::string& text, TPx x, TPx y) { FillText(text, std::to_string(x), y); }
+  void FillText(const std::string& text, TPx x, TPx y) { FillText(text, TIntText(x), y); }
   void Path(TPx x1, TPx y1, TPx x2, TPx y2) {
     Line("  ctx.beginPath();");
-    StrokeStyle(C.WStepLineColor);
-    Line("  ctx.moveTo(" + Args({x1, y1}) + ");");
-    Line("  ctx.lineTo(" + Args({x2, y2}) + ");");
+    // The same stroke style on every path of the chart: its text is made once.
+    if (StepLineStyle.empty()) StepLineStyle = StyleLine("  ctx.strokeStyle = \"#", C.WStepLineColor);
+    Line(StepLineStyle);
+    Call("  ctx.moveTo(", {x1, y1});
+    Call("  ctx.lineTo(", {x2, y2});
     Line("  ctx.stroke();");
   }
 
   void WriteScript() {
     const std::string& name = C.WName;
-    Line("<canvas id=\"" + name + "\" width=\"" + std::to_string(CanvasW) + "\" height=\"" +
-         std::to_string(CanvasH) + "\">");
+    Line(JoinText({"<canvas id=\"", name, "\" width=\"", TIntText(CanvasW), "\" height=\"", TIntText(CanvasH), "\">"}));
     Line("</canvas>");
     Line("<script language=\"javascript\">");
-    Line("function init" + name + "() {");
-    Line("  var cv = document.getElementById(\"" + name + "\");");
+    Line(JoinText({"function init", name, "() {"}));
+    Line(JoinText({"  var cv = document.getElementById(\"", name, "\");"}));
     Line("  var ctx = cv.getContext(\"2d\");");
-    Line("  cv.width = " + std::to_string(CanvasW) + ";");
-    Line("  cv.height = " + std::to_string(CanvasH) + ";");
-    Line("  ctx.font = \"" + ScriptStringText(GetWebFontShortNotation(C)) + "\";");
+    Line(JoinText({"  cv.width = ", TIntText(CanvasW), ";"}));
+    Line(JoinText({"  cv.height = ", TIntText(CanvasH), ";"}));
+    Line(JoinText({"  ctx.font = \"", ScriptStringText(GetWebFontShortNotation(C)), "\";"}));
     Line("  ctx.textBaseline = \"bottom\";");
 
     FillStyle(C.WBackgroundColor);
@@ -499,7 +511,7 @@ private:
     WriteHeaderAndFooter();
 
     Line("}");
-    Line("init" + name + "();");
+    Line(JoinText({"init", name, "();"}));
     Line("</script>");
   }
 
@@ -702,6 +714,7 @@ private:
   TMetrics* Metrics;
   const TFormatSettings& Format;
   std::vector<std::string>* Out = nullptr;
+  std::string StepLineStyle;  // the stroke style line of the step lines, once made
 
   TDesignFont Font;
   TPx FontPx = 0, R3 = 0, C3 = 0, Margin = 0;

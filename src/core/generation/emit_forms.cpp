@@ -13,6 +13,7 @@
 #include "core/components/memo.h"
 #include "core/components/radio_group.h"
 #include "core/generation/emit_dispatch.h"
+#include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 
 namespace zindora {
@@ -31,10 +32,10 @@ std::string Masked(const TWPlaceableRectTextObject& control, const std::string& 
 
 void EmitCheckable(TWCheckableObject& box, const char* inputType, TBuildState& build) {
   TLines& html = build.HtmlLines;
-  html.push_back("<div id=\"" + box.WName + "\">");
+  html.push_back(JoinText({"<div id=\"", box.WName, "\">"}));
   if (box.WTextPosition == TLeftRight::left) html.push_back(Masked(box, box.WText));
-  html.push_back(std::string("<input type=\"") + inputType + "\" name=\"" + box.WGroup + "\" value=\"" + box.WValue +
-                 "\"" + (box.WChecked ? " checked" : "") + (box.WDisabled ? " disabled" : "") + ">");
+  html.push_back(JoinText({"<input type=\"", inputType, "\" name=\"", box.WGroup, "\" value=\"", box.WValue, "\"",
+                           box.WChecked ? " checked" : "", box.WDisabled ? " disabled" : "", ">"}));
   if (box.WTextPosition == TLeftRight::right) html.push_back(Masked(box, box.WText));
   html.push_back("</div>");
   AppendControlRule(build.ComponentCssLines, box);
@@ -42,26 +43,32 @@ void EmitCheckable(TWCheckableObject& box, const char* inputType, TBuildState& b
 
 }  // namespace
 
-void AppendTextAsLines(TLines& lines, const std::string& text) {
+void AppendTextAsLines(TLines& lines, const std::string& text, std::size_t firstUnchecked) {
   // Joining with line breaks and splitting again changes only the lines that hold a line break
   // themselves; every line break ends a line.
-  // Two plain searches: find_first_of tests every character against the set one by one, and
-  // every memo of a page searches all the lines before it.
+  // One pass without an early exit, which the compiler turns into a test of many characters
+  // at once: most lines are short and hold no break.
   const auto hasBreak = [](const std::string& line) {
-    return line.find('\n') != std::string::npos || line.find('\r') != std::string::npos;
+    unsigned char found = 0;
+    for (const char c : line) found |= static_cast<unsigned char>((c == '\n') | (c == '\r'));
+    return found != 0;
   };
-  if (std::any_of(lines.begin(), lines.end(), hasBreak)) {
-    TLines split;
-    split.reserve(lines.size());
-    for (std::string& line : lines) {
-      if (!hasBreak(line)) {
-        split.push_back(std::move(line));
+  const auto firstBroken =
+      std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(firstUnchecked, lines.size())), lines.end(), hasBreak);
+  if (firstBroken != lines.end()) {
+    // The lines before the first one with a break stay where they are.
+    TLines rest;
+    rest.reserve(static_cast<std::size_t>(lines.end() - firstBroken));
+    for (auto line = firstBroken; line != lines.end(); ++line) {
+      if (!hasBreak(*line)) {
+        rest.push_back(std::move(*line));
         continue;
       }
-      std::vector<std::string> parts = SplitTextLines(line + "\r\n");
-      split.insert(split.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+      std::vector<std::string> parts = SplitTextLines(*line + "\r\n");
+      rest.insert(rest.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
     }
-    lines = std::move(split);
+    lines.erase(firstBroken, lines.end());
+    lines.insert(lines.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
   }
   std::vector<std::string> added = SplitTextLines(text);
   lines.insert(lines.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
@@ -70,9 +77,9 @@ void AppendTextAsLines(TLines& lines, const std::string& text) {
 void EmitFormOpen(TWObject& component, TBuildState& build) {
   auto* form = dynamic_cast<TWForm*>(&component);
   if (!form) return;
-  build.HtmlLines.push_back("<div id=\"" + form->WName + "\">");
-  build.HtmlLines.push_back("<form action=\"" + form->WReceiver + "\" method=\"" +
-                            (form->WMethod == TFormMethods::post ? "post" : "get") + "\">");
+  build.HtmlLines.push_back(JoinText({"<div id=\"", form->WName, "\">"}));
+  build.HtmlLines.push_back(JoinText({"<form action=\"", form->WReceiver, "\" method=\"",
+                                      form->WMethod == TFormMethods::post ? "post" : "get", "\">"}));
   TLines& css = build.ComponentCssLines;
   AppendMainRule(css, *form, TRuleLine::Selector, TRuleLine::Height);
   AppendMainRule(css, *form, TRuleLine::BackgroundColor, TRuleLine::BackgroundColor);
@@ -96,12 +103,18 @@ void EmitForm(TWObject& component, TBuildState& build) {
 void EmitEdit(TWObject& component, TBuildState& build) {
   auto* edit = dynamic_cast<TWEdit*>(&component);
   if (!edit) return;
-  std::string input = "<input name=\"" + edit->WName + "\"" +
-                      (edit->WPassword ? " type = \"password\"" : " type = \"text\"") + " size=\"" +
-                      std::to_string(edit->WLength) + "\" maxlength=\"" + std::to_string(edit->WMaxLength) + "\"";
-  if (!edit->WText.empty()) input += " value=\"" + (edit->WMaskHTML ? MaskAmpersands(edit->WText) : edit->WText) + "\"";
-  input += ">";
-  build.HtmlLines.insert(build.HtmlLines.end(), {"<div id=\"" + edit->WName + "\">", std::move(input), "</div>"});
+  std::string input = JoinText({"<input name=\"", edit->WName, "\"",
+                                edit->WPassword ? " type = \"password\"" : " type = \"text\"", " size=\"",
+                                TIntText(edit->WLength), "\" maxlength=\"", TIntText(edit->WMaxLength), "\""});
+  if (!edit->WText.empty()) {
+    input += " value=\"";
+    input += edit->WMaskHTML ? MaskAmpersands(edit->WText) : edit->WText;
+    input += '"';
+  }
+  input += '>';
+  build.HtmlLines.push_back(JoinText({"<div id=\"", edit->WName, "\">"}));
+  build.HtmlLines.push_back(std::move(input));
+  build.HtmlLines.push_back("</div>");
   AppendControlRule(build.ComponentCssLines, *edit);
 }
 
@@ -110,10 +123,12 @@ void EmitMemo(TWObject& component, TBuildState& build) {
   if (!memo) return;
   const char* wrap = memo->WWrapMode == TWrapMode::hard ? "\"hard\"" : memo->WWrapMode == TWrapMode::off ? "\"off\"" : "\"soft\"";
   const char* mode = memo->WEditMode == TEditMode::readonly ? " readonly" : memo->WEditMode == TEditMode::disabled ? " disabled" : "";
-  build.HtmlLines.push_back("<textarea id=\"" + memo->WName + "\" name=\"" + memo->WName + "\" cols=\"" +
-                            std::to_string(memo->WCols) + "\" rows=\"" + std::to_string(memo->WRows) + "\" maxlength=\"" +
-                            std::to_string(memo->WMaxLength) + "\" wrap=" + wrap + mode + ">");
-  AppendTextAsLines(build.HtmlLines, memo->WMaskHTML ? MaskAmpersands(memo->WText) : memo->WText);
+  build.HtmlLines.push_back(JoinText({"<textarea id=\"", memo->WName, "\" name=\"", memo->WName, "\" cols=\"",
+                                      TIntText(memo->WCols), "\" rows=\"", TIntText(memo->WRows), "\" maxlength=\"",
+                                      TIntText(memo->WMaxLength), "\" wrap=", wrap, mode, ">"}));
+  AppendTextAsLines(build.HtmlLines, memo->WMaskHTML ? MaskAmpersands(memo->WText) : memo->WText,
+                    build.HtmlLinesWithoutBreaks);
+  build.HtmlLinesWithoutBreaks = build.HtmlLines.size();
   build.HtmlLines.push_back("</textarea>");
   AppendControlRule(build.ComponentCssLines, *memo);
 }
@@ -130,13 +145,13 @@ void EmitRadioGroup(TWObject& component, TBuildState& build) {
   auto* group = dynamic_cast<TWRadioGroup*>(&component);
   if (!group) return;
   TLines& html = build.HtmlLines;
-  html.push_back("<table id=\"" + group->WName + "\">");
+  html.push_back(JoinText({"<table id=\"", group->WName, "\">"}));
   html.push_back("<tbody>");
   for (const TWRadioGroupItem& item : group->WItems) {
     html.push_back("<tr><td>");
     if (group->WTextPosition == TLeftRight::left) html.push_back(Masked(*group, item.WText));
-    html.push_back("<input type=\"radio\" name=\"" + group->WGroup + "\" value=\"" + item.WValue + "\"" +
-                   (item.WSelected ? " checked" : "") + (item.WDisabled ? " disabled" : "") + ">");
+    html.push_back(JoinText({"<input type=\"radio\" name=\"", group->WGroup, "\" value=\"", item.WValue, "\"",
+                             item.WSelected ? " checked" : "", item.WDisabled ? " disabled" : "", ">"}));
     if (group->WTextPosition == TLeftRight::right) html.push_back(Masked(*group, item.WText));
     html.push_back("</td></tr>");
   }
@@ -149,21 +164,20 @@ void EmitListBox(TWObject& component, TBuildState& build) {
   auto* list = dynamic_cast<TWListBox*>(&component);
   if (!list) return;
   TLines& html = build.HtmlLines;
-  html.push_back("<select id=\"" + list->WName + "\" name=\"" + list->WName + "\" size=\"" + std::to_string(list->WSize) +
-                 "\"" + (list->WMultiSelect ? " multiple" : "") + ">");
+  html.push_back(JoinText({"<select id=\"", list->WName, "\" name=\"", list->WName, "\" size=\"", TIntText(list->WSize), "\"",
+                           list->WMultiSelect ? " multiple" : "", ">"}));
   bool groupOpen = false;
   for (const TWListBoxItem* item : list->WItems) {
     if (!item) continue;
     if (item->WCaption) {
       if (groupOpen) html.push_back("</optgroup>");
-      html.push_back("<optgroup label=\"" + item->WText + "\">");
+      html.push_back(JoinText({"<optgroup label=\"", item->WText, "\">"}));
       groupOpen = true;
       continue;
     }
-    std::string option = "<option";
-    if (item->WValue != item->WText) option += " value=\"" + item->WValue + "\"";
-    if (item->WSelected) option += " selected";
-    html.push_back(option + ">" + item->WText + "</option>");
+    const bool value = item->WValue != item->WText;
+    html.push_back(JoinText({"<option", value ? " value=\"" : "", value ? std::string_view(item->WValue) : "",
+                             value ? "\"" : "", item->WSelected ? " selected" : "", ">", item->WText, "</option>"}));
   }
   if (groupOpen) html.push_back("</optgroup>");
   html.push_back("</select>");
@@ -173,9 +187,9 @@ void EmitListBox(TWObject& component, TBuildState& build) {
 void EmitButton(TWObject& component, TBuildState& build) {
   auto* button = dynamic_cast<TWButton*>(&component);
   if (!button) return;
-  build.HtmlLines.push_back("<button id=\"" + button->WName + "\" name=\"" + button->WName + "\"" +
-                            (button->WButtonType == TSendButtonType::reset ? " type=\"reset\"" : " type=\"submit\"") +
-                            " value=\"" + button->WValue + "\"" + (button->WDisabled ? " disabled" : "") + ">");
+  build.HtmlLines.push_back(JoinText({"<button id=\"", button->WName, "\" name=\"", button->WName, "\"",
+                                      button->WButtonType == TSendButtonType::reset ? " type=\"reset\"" : " type=\"submit\"",
+                                      " value=\"", button->WValue, "\"", button->WDisabled ? " disabled" : "", ">"}));
   build.HtmlLines.push_back(Masked(*button, button->WText));
   build.HtmlLines.push_back("</button>");
   AppendControlRule(build.ComponentCssLines, *button);

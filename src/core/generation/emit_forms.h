@@ -21,7 +21,9 @@ void EmitListBox(TWObject& component, TBuildState& build);
 void EmitButton(TWObject& component, TBuildState& build);
 
 // Appends text to the document as further lines: the lines so far and the text are taken as
-// one text and split into lines again (so a final line break adds no empty line).
-void AppendTextAsLines(TLines& lines, const std::string& text);
+// one text and split into lines again (so a final line break adds no empty line). The lines
+// before `firstUnchecked` are known to hold no line break and are not searched again; afterwards
+// no line holds one.
+void AppendTextAsLines(TLines& lines, const std::string& text, std::size_t firstUnchecked = 0);
 
 }  // namespace zindora

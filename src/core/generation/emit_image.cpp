@@ -4,7 +4,6 @@
 
 #include "core/base/stored_path.h"
 #include "core/components/image.h"
-#include "core/generation/site_files.h"
 #include "core/generation/style_rules.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
@@ -35,8 +34,7 @@ void EmitImage(TWObject& component, TBuildState& build) {
   if (!image) return;
   const std::string fileName = StoredFileName(image->WFileName);
 
-  const std::string imagesFolder = build.WebsitePath("images");
-  if (!FolderExists(imagesFolder)) CreateFolders(imagesFolder);
+  build.EnsureFolder(build.WebsitePath("images"));
   // The name becomes part of a path: only a plain file name is copied. A failed copy is not
   // reported; the page refers to the file all the same.
   if (!fileName.empty() && fileName != "." && fileName != "..")

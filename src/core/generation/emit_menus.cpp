@@ -12,6 +12,7 @@
 #include "core/components/menu.h"
 #include "core/components/menu_structure.h"
 #include "core/components/menu_tree.h"
+#include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
@@ -95,8 +96,7 @@ private:
         if (const auto data = DataListOf(entry)) {
           i = WriteDataEntries(i, ind, *data);
         } else {
-          const std::string open = Opening(i, Display(entry.Text), PageNameOf(entry) + ".htm");
-          Lines.push_back(ind + open + (DeeperFollows(i) ? "" : "</li>"));
+          Lines.push_back(Opening(i, ind, Display(entry.Text), PageNameOf(entry), !DeeperFollows(i)));
           ++i;
         }
       } else if (entry.Level > level) {
@@ -110,10 +110,13 @@ private:
     return i;
   }
 
-  std::string Opening(std::size_t i, const std::string& text, const std::string& href) const {
-    if (Hidden(i)) return "<li style=\"display:none;\"><a href=\"" + href + "\">" + text + "</a>";
-    if (LinksTo(Entries[i], Page)) return "<li><a class=\"m_selected\" href=\"" + href + "\">" + text + "</a>";
-    return "<li><a href=\"" + href + "\">" + text + "</a>";
+  // The indented line that opens entry i: its link, and "</li>" when `close`.
+  std::string Opening(std::size_t i, const std::string& ind, const std::string& text, const std::string& page,
+                      bool close) const {
+    const char* head = Hidden(i)                      ? "<li style=\"display:none;\"><a href=\""
+                       : LinksTo(Entries[i], Page) ? "<li><a class=\"m_selected\" href=\""
+                                                   : "<li><a href=\"";
+    return JoinText({ind, head, page, ".htm\">", text, "</a>", close ? "</li>" : ""});
   }
 
   // The data list of the page an entry of a data menu structure links to, when the data-menu
@@ -134,7 +137,7 @@ private:
   std::string PathParameters() const {
     std::string text;
     for (std::size_t k = 0; k < Path.size(); ++k)
-      text += (k == 0 ? "?" : "&") + std::string("field") + std::to_string(k) + "=" + MenuLinkParameter(Path[k].Parameter);
+      text += JoinText({k == 0 ? "?field" : "&field", TIntText(static_cast<long long>(k)), "=", MenuLinkParameter(Path[k].Parameter)});
     return text;
   }
 
@@ -184,7 +187,7 @@ private:
 
     const std::string parameters = PathParameters();
     const std::string ownParameter =
-        (Path.empty() ? "?" : "&") + std::string("field") + std::to_string(Path.size()) + "=";
+        JoinText({Path.empty() ? "?field" : "&field", TIntText(static_cast<long long>(Path.size())), "="});
     for (std::size_t k = 0; k < list->Entries.size(); k += 2) {
       const std::string& menuText = list->Entries[k].Text;
       const std::string parameter = k + 1 < list->Entries.size() ? list->Entries[k + 1].Text : std::string();
@@ -211,7 +214,7 @@ private:
 };
 
 void WriteMenuDiv(const TWMenu& menu, const TWMenuStructure& structure, TBuildState& build) {
-  build.HtmlLines.push_back("<div id=\"" + menu.WName + "\">");
+  build.HtmlLines.push_back(JoinText({"<div id=\"", menu.WName, "\">"}));
   TMenuListWriter(menu, structure, build).Write();
   build.HtmlLines.push_back("</div>");
 }
@@ -373,7 +376,7 @@ void EmitBreadcrumbMenu(TWObject& component, TBuildState& build) {
     const std::vector<std::size_t> path = MenuPathTo(entries, i);
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
       const TMenuEntry& above = entries[path[k]];
-      html.push_back("<li><a href=\"" + PageNameOf(above) + ".htm\">" + display(above.Text) + "</a></li>" + separator);
+      html.push_back(JoinText({"<li><a href=\"", PageNameOf(above), ".htm\">", display(above.Text), "</a></li>", separator}));
     }
     html.push_back("<li>" + display(entries[i].Text) + "</li>");
   }

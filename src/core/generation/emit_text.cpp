@@ -62,7 +62,7 @@ void EmitLabel(TWObject& component, TBuildState& build) {
   build.HtmlLines.push_back("<div id=\"" + label->WName + "\">");
   std::string line = "<span>";
   if (link) line += "<a href=\"" + label->WLinkURL + "\">";
-  line += DisplayText(label->WText, label->WMaskHTML);
+  AppendDisplayText(line, label->WText, label->WMaskHTML);
   if (link) line += "</a>";
   line += "</span>";
   build.HtmlLines.push_back(std::move(line));
@@ -113,12 +113,15 @@ void EmitText2(TWObject& component, TBuildState& build) {
 
   TRichTextHtmlOptions options;
   options.BodyStyle = BodyStyle(*area);
-  // The picture folder is made only when the text holds pictures.
-  if (ExportRichTextHtml(document, options).find("<IMG src=\"image") != std::string::npos) {
+  // The picture folder is made only when the text holds pictures; only then is the text
+  // exported again, to write them into it.
+  std::string html = ExportRichTextHtml(document, options);
+  if (html.find("<IMG src=\"image") != std::string::npos) {
     options.PictureFolder = build.WebsitePath("images\\textbox\\" + pageName + "_" + area->WName);
     if (!CreateFolders(options.PictureFolder)) options.PictureFolder.clear();
+    if (!options.PictureFolder.empty()) html = ExportRichTextHtml(document, options);
   }
-  build.HtmlLines.push_back(Text2HtmlForPage(ExportRichTextHtml(document, options), pageName, area->WName));
+  build.HtmlLines.push_back(Text2HtmlForPage(std::move(html), pageName, area->WName));
 
   TLines& css = build.ComponentCssLines;
   const std::string& n = area->WName;

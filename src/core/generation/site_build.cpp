@@ -9,7 +9,6 @@
 #include "core/base/text_file.h"
 #include "core/base/ui_port.h"
 #include "core/generation/emit_dispatch.h"
-#include "core/generation/site_files.h"
 #include "core/model/head_texts.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
@@ -33,7 +32,7 @@ std::string JoinKeywords(const std::vector<std::string>& keywords) {
 
 // Creates a folder of the website when it is missing; shows the error and fails otherwise.
 bool EnsureWebsiteFolder(TBuildState& build, const std::string& relative) {
-  if (FolderExists(build.WebsitePath(relative)) || CreateFolders(build.WebsitePath(relative))) return true;
+  if (build.EnsureFolder(build.WebsitePath(relative))) return true;
   std::string shown = "\\website";
   if (relative != ".") shown += "\\" + relative;
   ShowError(build.Project, "Fehler beim Erstellen des Verzeichnisses " + build.ProjectDir() + shown);
@@ -277,7 +276,7 @@ bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
     const std::string source = ToNativePath(entry.Source, "");
     const std::string destination = ToNativePath(entry.Destination, "");
     const std::string folder = ParentFolder(destination);
-    if (!folder.empty() && !FolderExists(folder)) CreateFolders(folder);
+    if (!folder.empty()) build.EnsureFolder(folder);
     build.CopyFileOnce(source, destination);  // a failed copy is skipped
   }
   return true;

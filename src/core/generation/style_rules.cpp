@@ -5,12 +5,28 @@
 #include "core/base/html_mask.h"
 #include "core/base/size_unit.h"
 #include "core/components/rect_text_object.h"
+#include "core/generation/line_text.h"
 
 namespace zindora {
 
 namespace {
 
-std::string Px(int value) { return CssNumber(value) + "px;"; }
+std::string Px(const char* property, int value) { return JoinText({property, TIntText(value), "px;"}); }
+
+void AppendCssFontFamily(std::string& text, const std::vector<std::string>& fontList) {
+  // A separator before every entry once there is text (an empty first entry adds none).
+  const std::size_t start = text.size();
+  for (const std::string& font : fontList) {
+    if (text.size() != start) text += ", ";
+    if (font.find(' ') != std::string::npos) {
+      text += '\'';
+      text += font;
+      text += '\'';
+    } else {
+      text += font;
+    }
+  }
+}
 
 std::string DecorationLine(bool underline, bool strikeThrough) {
   if (underline && strikeThrough) return "text-decoration:underline line-through;";
@@ -24,17 +40,17 @@ std::string DecorationLine(bool underline, bool strikeThrough) {
 std::optional<std::string> RuleLine(const TWPosPageObject& c, const TWRectObject* rect,
                                     const TWPlaceableRectTextObject* text, TRuleLine line, bool wordWrap) {
   switch (line) {
-    case TRuleLine::Selector: return "#" + c.WName + " {";
+    case TRuleLine::Selector: return JoinText({"#", c.WName, " {"});
     case TRuleLine::Position: return "position:absolute;";
-    case TRuleLine::Top: return "top:" + Px(c.WTop);
-    case TRuleLine::Left: return "left:" + Px(c.WLeft);
+    case TRuleLine::Top: return Px("top:", c.WTop);
+    case TRuleLine::Left: return Px("left:", c.WLeft);
     case TRuleLine::Width:
       if (!rect) return std::nullopt;
-      return "width:" + Px(rect->WWidth);
+      return Px("width:", rect->WWidth);
     case TRuleLine::Height:
       if (!rect) return std::nullopt;
-      return "height:" + Px(rect->WHeight);
-    case TRuleLine::BackgroundColor: return "background-color:#" + ColorToHTML(c.WBackgroundColor) + ";";
+      return Px("height:", rect->WHeight);
+    case TRuleLine::BackgroundColor: return JoinText({"background-color:#", ColorToHTML(c.WBackgroundColor), ";"});
     case TRuleLine::WordWrap: return wordWrap ? "white-space:normal;" : "white-space:nowrap;";
     case TRuleLine::Close: return "}";
     case TRuleLine::Empty: return "";
@@ -42,11 +58,16 @@ std::optional<std::string> RuleLine(const TWPosPageObject& c, const TWRectObject
   }
   if (!text) return std::nullopt;
   switch (line) {
-    case TRuleLine::FontFamily: return "font-family:" + CssFontFamily(text->WFontList) + ";";
+    case TRuleLine::FontFamily: {
+      std::string familyLine = "font-family:";
+      AppendCssFontFamily(familyLine, text->WFontList);
+      familyLine += ';';
+      return familyLine;
+    }
     case TRuleLine::FontSize:
-      return "font-size:" + CssNumber(text->WFontSize) + SizeUnitCssText(text->WFontUnit) + ";";
-    case TRuleLine::TextAlign: return std::string("text-align:") + TextAlignWord(text->WHAlign) + ";";
-    case TRuleLine::Color: return "color:#" + ColorToHTML(text->WTextColor) + ";";
+      return JoinText({"font-size:", CssNumber(text->WFontSize), SizeUnitCssText(text->WFontUnit), ";"});
+    case TRuleLine::TextAlign: return JoinText({"text-align:", TextAlignWord(text->WHAlign), ";"});
+    case TRuleLine::Color: return JoinText({"color:#", ColorToHTML(text->WTextColor), ";"});
     case TRuleLine::FontWeight: return text->WBold ? "font-weight:bold;" : "font-weight:normal;";
     case TRuleLine::FontStyle: return text->WCursive ? "font-style:italic;" : "font-style:normal;";
     case TRuleLine::TextDecoration: return DecorationLine(text->WUnderline, text->WStrikeThrough);
@@ -88,13 +109,7 @@ const char* VerticalAlignWord(TTextLayout layout) {
 
 std::string CssFontFamily(const std::vector<std::string>& fontList) {
   std::string result;
-  for (const std::string& font : fontList) {
-    if (!result.empty()) result += ", ";
-    if (font.find(' ') != std::string::npos)
-      result += "'" + font + "'";
-    else
-      result += font;
-  }
+  AppendCssFontFamily(result, fontList);
   return result;
 }
 
@@ -102,7 +117,10 @@ std::string GetWebFontShortNotation(const TWPlaceableRectTextObject& c) {
   std::string result;
   if (c.WCursive) result += "italic ";
   if (c.WBold) result += "bold ";
-  result += CssNumber(c.WFontSize) + SizeUnitCssText(c.WFontUnit) + " " + CssFontFamily(c.WFontList);
+  result += CssNumber(c.WFontSize);
+  result += SizeUnitCssText(c.WFontUnit);
+  result += ' ';
+  AppendCssFontFamily(result, c.WFontList);
   return result;
 }
 
@@ -136,9 +154,38 @@ std::string LineBreaksToHtml(std::string_view text) {
   return result;
 }
 
+void AppendDisplayText(std::string& out, std::string_view text, bool mask) {
+  // The three steps in one pass: masking neither makes nor parts blanks or line breaks, and
+  // the blank pairs leave the line breaks as they are.
+  out.reserve(out.size() + text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    switch (c) {
+      case ' ':
+        if (i + 1 < text.size() && text[i + 1] == ' ') {
+          out += " &nbsp;";
+          ++i;
+        } else {
+          out += c;
+        }
+        break;
+      case '\r':
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += "<br>";
+        break;
+      case '\n': out += "<br>"; break;
+      case '&': out += mask ? "&amp;" : "&"; break;
+      case '<': out += mask ? "&lt;" : "<"; break;
+      case '>': out += mask ? "&gt;" : ">"; break;
+      default: out += c;
+    }
+  }
+}
+
 std::string DisplayText(std::string_view text, bool mask) {
-  const std::string masked = mask ? MaskHTMLText(text) : std::string(text);
-  return LineBreaksToHtml(ReplaceBlankPairs(masked));
+  std::string result;
+  AppendDisplayText(result, text, mask);
+  return result;
 }
 
 std::string ScriptStringText(std::string_view text, char quote) {

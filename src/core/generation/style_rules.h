@@ -66,6 +66,8 @@ std::string LineBreaksToHtml(std::string_view text);
 // The display text of a text-bearing component: masked when `mask`, then blank pairs and line
 // breaks converted.
 std::string DisplayText(std::string_view text, bool mask);
+// The same, appended to `out`.
+void AppendDisplayText(std::string& out, std::string_view text, bool mask);
 
 // The text as it may stand inside a script string literal delimited by `quote` (" or '):
 // backslash, the quote, line breaks and the line and paragraph separators are escaped, and "</"
