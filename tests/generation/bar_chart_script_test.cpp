@@ -863,6 +863,11 @@ TEST(ChartTexts, NumbersAsTheLabelsShowThem) {
   EXPECT_EQ(ChartFixedText(7.5, 2, german), "7,50");
   EXPECT_EQ(ChartFixedText(0.30000000000000004, 1, german), "0,3");
   EXPECT_EQ(ChartFixedText(20, 0, german), "20");
+  EXPECT_EQ(ChartFixedText(-3, 2, german), "-3,00");
+  EXPECT_EQ(ChartFixedText(-0.0, 2, german), "0,00");
+  EXPECT_EQ(ChartFixedText(999999999999999, 1, german), "999999999999999,0");
+  EXPECT_EQ(ChartFixedText(1e15, 1, german), "1000000000000000,0");
+  EXPECT_EQ(ChartNumberText(-40, german), "-40");
 }
 
 TEST(ChartTexts, TimesOfDay) {

@@ -61,6 +61,15 @@ std::array<long long, 4> TimeParts(double value) {
 std::string DecimalText(double value, int decimals, bool trim) {
   value = Finite(value);
   decimals = std::clamp(decimals, 0, 15);
+  // A whole number of at most 15 digits is exact as it is: its digits and the zero decimals.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    std::string text = std::to_string(static_cast<long long>(value));  // -0 gives "0"
+    if (!trim && decimals > 0) {
+      text += '.';
+      text.append(static_cast<std::size_t>(decimals), '0');
+    }
+    return text;
+  }
   // to_chars, not printf: the process locale (which the desktop sets) must not change the point.
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;

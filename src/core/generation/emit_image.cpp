@@ -4,6 +4,7 @@
 
 #include "core/base/stored_path.h"
 #include "core/components/image.h"
+#include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
@@ -40,16 +41,20 @@ void EmitImage(TWObject& component, TBuildState& build) {
   if (!fileName.empty() && fileName != "." && fileName != "..")
     build.CopyFileOnce(ToNativePath(image->WFileName, build.ProjectDir()), build.WebsitePath("images\\" + fileName));
 
-  build.HtmlLines.insert(build.HtmlLines.end(),
-                         {"<div id=\"" + image->WName + "\">", "<img src=\"images/" + fileName + "\">", "</div>"});
+  build.HtmlLines.push_back(JoinText({"<div id=\"", image->WName, "\">"}));
+  build.HtmlLines.push_back(JoinText({"<img src=\"images/", fileName, "\">"}));
+  build.HtmlLines.push_back("</div>");
 
   TLines& css = build.ComponentCssLines;
   AppendMainRule(css, *image, TRuleLine::Selector, TRuleLine::Height);
-  css.insert(css.end(), {"border:1px solid #000;", "}", "", "#" + image->WName + " img {"});
+  css.push_back("border:1px solid #000;");
+  css.push_back("}");
+  css.emplace_back();
+  css.push_back(JoinText({"#", image->WName, " img {"}));
   const TShownSize size = ImageShownSize(*image);
   if (image->WStretch || image->WAutoSize || image->WProportional) {
-    css.push_back("width:" + std::to_string(size.Width) + "px;");
-    css.push_back("height:" + std::to_string(size.Height) + "px;");
+    css.push_back(JoinText({"width:", TIntText(size.Width), "px;"}));
+    css.push_back(JoinText({"height:", TIntText(size.Height), "px;"}));
   } else {
     css.push_back("clip:rect(0px," + std::to_string(size.Width) + "px," + std::to_string(size.Height) + "px, 0px);");
     css.push_back("position:absolute;");

@@ -2,6 +2,7 @@
 
 #include "core/base/html_mask.h"
 #include "core/components/table.h"
+#include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 
 namespace zindora {
@@ -29,37 +30,67 @@ const char* FrameWord(TBorderRules frame) {
   }
 }
 
+namespace {
+
+// The cell text masked when `mask`, with every line break as "<br>", in one pass: masking makes
+// no line breaks.
+void AppendCellText(std::string& line, std::string_view cell, bool mask) {
+  line.reserve(line.size() + cell.size() + 5);
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    const char c = cell[i];
+    switch (c) {
+      case '\r':
+        if (i + 1 < cell.size() && cell[i + 1] == '\n') ++i;
+        line += "<br>";
+        break;
+      case '\n': line += "<br>"; break;
+      case '&': line += mask ? "&amp;" : "&"; break;
+      case '<': line += mask ? "&lt;" : "<"; break;
+      case '>': line += mask ? "&gt;" : ">"; break;
+      default: line += c;
+    }
+  }
+}
+
+}  // namespace
+
 void AppendTableRules(TLines& css, const TWTable& table) {
   AppendMainRule(css, table, TRuleLine::Selector, TRuleLine::Left);
   if (!table.WAutoSize) AppendMainRule(css, table, TRuleLine::Width, TRuleLine::Height);
   AppendMainRule(css, table, TRuleLine::FontFamily, TRuleLine::TextDecoration, table.WWordWrap);
-  css.push_back("border-width:" + std::to_string(table.WBorder) + "px;");
-  css.push_back(table.WCaptionAlign == TTextLayout::tlBottom ? "caption-side:bottom;" : "caption-side:top;");
+  css.push_back(JoinText({"border-width:", TIntText(table.WBorder), "px;"}));
+  css.emplace_back(table.WCaptionAlign == TTextLayout::tlBottom ? "caption-side:bottom;" : "caption-side:top;");
   if (table.WCellSpacing > 0) {
-    css.push_back("border-spacing:" + std::to_string(table.WCellSpacing) + "px;");
-    css.push_back("border-collapse: separate;");
+    css.push_back(JoinText({"border-spacing:", TIntText(table.WCellSpacing), "px;"}));
+    css.emplace_back("border-collapse: separate;");
   }
   css.insert(css.end(), {"}", ""});
-  css.insert(css.end(), {"#" + table.WName + " td {",
-                         std::string("vertical-align:") + VerticalAlignWord(table.WVAlign) + ";",
-                         "padding:" + std::to_string(table.WCellPadding) + "px;", "}", ""});
+  css.push_back(JoinText({"#", table.WName, " td {"}));
+  css.push_back(JoinText({"vertical-align:", VerticalAlignWord(table.WVAlign), ";"}));
+  css.push_back(JoinText({"padding:", TIntText(table.WCellPadding), "px;"}));
+  css.push_back("}");
+  css.emplace_back();
 }
 
 void EmitTable(TWObject& component, TBuildState& build) {
   auto* table = dynamic_cast<TWTable*>(&component);
   if (!table) return;
   TLines& html = build.HtmlLines;
-  html.push_back("<table id=\"" + table->WName + "\" rules=\"" + RulesWord(table->WGridLineRules) + "\" frame=\"" +
-                 FrameWord(table->WBorderRules) + "\">");
-  if (!table->WCaption.empty()) html.push_back("<caption>" + table->WCaption + "</caption>");
+  html.push_back(JoinText({"<table id=\"", table->WName, "\" rules=\"", RulesWord(table->WGridLineRules), "\" frame=\"",
+                           FrameWord(table->WBorderRules), "\">"}));
+  if (!table->WCaption.empty()) html.push_back(JoinText({"<caption>", table->WCaption, "</caption>"}));
   for (int row = 0; row < table->WRowCount; ++row) {
     html.push_back("<tr>");
     for (int col = 0; col < table->WColCount; ++col) {
       // The content keeps its counts; a missing cell reads as empty all the same.
       const auto r = static_cast<std::size_t>(row);
       const auto c = static_cast<std::size_t>(col);
-      const std::string cell = r < table->WContent.size() && c < table->WContent[r].size() ? table->WContent[r][c] : "";
-      html.push_back("<td>" + LineBreaksToHtml(table->WMaskHTML ? MaskHTMLText(cell) : cell) + "</td>");
+      const std::string_view cell =
+          r < table->WContent.size() && c < table->WContent[r].size() ? std::string_view(table->WContent[r][c]) : "";
+      std::string line = "<td>";
+      AppendCellText(line, cell, table->WMaskHTML);
+      line += "</td>";
+      html.push_back(std::move(line));
     }
     html.push_back("</tr>");
   }

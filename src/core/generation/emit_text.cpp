@@ -9,6 +9,7 @@
 #include "core/components/text2.h"
 #include "core/generation/rtf_to_html.h"
 #include "core/generation/site_files.h"
+#include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 #include "core/model/html_window.h"
 #include "core/richtext/rich_text_html.h"
@@ -59,9 +60,13 @@ void EmitLabel(TWObject& component, TBuildState& build) {
   auto* label = dynamic_cast<TWLabel*>(&component);
   if (!label) return;
   const bool link = !label->WLinkURL.empty();
-  build.HtmlLines.push_back("<div id=\"" + label->WName + "\">");
+  build.HtmlLines.push_back(JoinText({"<div id=\"", label->WName, "\">"}));
   std::string line = "<span>";
-  if (link) line += "<a href=\"" + label->WLinkURL + "\">";
+  if (link) {
+    line += "<a href=\"";
+    line += label->WLinkURL;
+    line += "\">";
+  }
   AppendDisplayText(line, label->WText, label->WMaskHTML);
   if (link) line += "</a>";
   line += "</span>";
@@ -72,8 +77,11 @@ void EmitLabel(TWObject& component, TBuildState& build) {
   AppendMainRule(css, *label, TRuleLine::Selector, TRuleLine::TextAlign);
   css.push_back("display: table;");
   AppendMainRule(css, *label, TRuleLine::WordWrap, TRuleLine::Empty, label->WWordWrap);
-  css.insert(css.end(), {"#" + label->WName + " span {", "display: table-cell;",
-                         std::string("vertical-align: ") + VerticalAlignWord(label->WVAlign) + ";", "}", ""});
+  css.push_back(JoinText({"#", label->WName, " span {"}));
+  css.emplace_back("display: table-cell;");
+  css.push_back(JoinText({"vertical-align: ", VerticalAlignWord(label->WVAlign), ";"}));
+  css.push_back("}");
+  css.emplace_back();
   if (link && !label->WUnderline) css.insert(css.end(), {"#" + label->WName + " span a{", "text-decoration:none;", "}", ""});
 }
 
@@ -126,8 +134,8 @@ void EmitText2(TWObject& component, TBuildState& build) {
   TLines& css = build.ComponentCssLines;
   const std::string& n = area->WName;
   AppendMainRule(css, *area, TRuleLine::Selector, TRuleLine::Height);
-  css.push_back("color:#" + ColorToHTML(area->WTextColor) + ";");
-  css.push_back("background-color:#" + ColorToHTML(area->WBackgroundColor) + ";");
+  css.push_back(JoinText({"color:#", ColorToHTML(area->WTextColor), ";"}));
+  css.push_back(JoinText({"background-color:#", ColorToHTML(area->WBackgroundColor), ";"}));
   css.insert(css.end(), {"}", "", "#" + n + " a {",
                          area->WLinkUnderline ? "text-decoration:underline;" : "text-decoration:none;", "}"});
   for (const auto& [pseudo, color] : {std::pair<const char*, TColor>{" a:link {", area->WLinkColor},
@@ -135,7 +143,11 @@ void EmitText2(TWObject& component, TBuildState& build) {
                                       {" a:hover {", area->WHLinkColor},
                                       {" a:focus {", area->WFLinkColor},
                                       {" a:active {", area->WALinkColor}})
-    css.insert(css.end(), {"#" + n + pseudo, "color:#" + ColorToHTML(color) + ";", "}"});
+  {
+    css.push_back(JoinText({"#", n, pseudo}));
+    css.push_back(JoinText({"color:#", ColorToHTML(color), ";"}));
+    css.push_back("}");
+  }
   css.emplace_back();
 }
 
