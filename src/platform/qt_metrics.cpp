@@ -59,6 +59,12 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
   return la != lb ? la < lb : a < b;
 }
 
+// Qt names a family that several foundries supply "Family [foundry]"; a page names the family.
+std::string WithoutFoundry(const QString& family) {
+  const qsizetype bracket = family.lastIndexOf(QStringLiteral(" ["));
+  return (bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family).toStdString();
+}
+
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The lines of a text broken at CR LF, CR or LF. An empty text is one empty line.
@@ -167,7 +173,7 @@ QFont TQtMetrics::ToQFont(const TDesignFont& font) {
 }
 
 std::string TQtMetrics::ResolvedFamily(const std::string& name) {
-  return QFontInfo(QFont(Q(name))).family().toStdString();
+  return WithoutFoundry(QFontInfo(QFont(Q(name))).family());
 }
 
 int TQtMetrics::TextWidth(const std::string& text, const TDesignFont& font) {
@@ -190,9 +196,10 @@ const std::vector<std::string>& TQtMetrics::Families() {
                                      QStringLiteral("Monospace")};
     for (const QString& family : QFontDatabase::families()) {
       if (!QFontDatabase::isPrivateFamily(family) && !generic.contains(family, Qt::CaseInsensitive))
-        FamilyList.push_back(family.toStdString());
+        FamilyList.push_back(WithoutFoundry(family));
     }
     std::sort(FamilyList.begin(), FamilyList.end(), LessIgnoringCase);
+    FamilyList.erase(std::unique(FamilyList.begin(), FamilyList.end()), FamilyList.end());
   }
   return FamilyList;
 }

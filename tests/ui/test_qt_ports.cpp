@@ -153,6 +153,10 @@ class TestQtPorts : public QObject {
 
     const std::vector<std::string> fonts = metrics.InstalledFonts();
     QVERIFY(std::count(fonts.begin(), fonts.end(), "Arial") == 1);
+    // Families that several foundries supply are listed once, by the name a page uses.
+    QVERIFY(std::none_of(fonts.begin(), fonts.end(),
+                         [](const std::string& f) { return f.find(" [") != std::string::npos; }));
+    QVERIFY(std::adjacent_find(fonts.begin(), fonts.end()) == fonts.end());
     QVERIFY(std::count(fonts.begin(), fonts.end(), "Liberation Sans") == 1);
     QVERIFY(std::count(fonts.begin(), fonts.end(), "Zindora Keine Schrift") == 0);
     for (std::size_t i = 1; i < fonts.size(); ++i)
