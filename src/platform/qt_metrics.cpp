@@ -363,7 +363,9 @@ TBarChartMeasures TQtMetrics::MeasureBarChart(const TBarChartDesign& chart) {
     std::vector<int> valueWidths(count), nameWidths(count);
     for (int i = 0; i < count; ++i) {
       valueWidths[i] = TextWidth(valueText(i), font);
-      nameWidths[i] = TextWidth(" " + label(i), font);
+      std::string spaced = " ";
+      spaced += label(i);
+      nameWidths[i] = TextWidth(spaced, font);
     }
     if (!chart.LegendAutoSize) {
       m.LegendWidth = chart.LegendWidth;
