@@ -12,7 +12,9 @@
 // it). The website of an earlier build is in place, so every file is written over.
 // Documents only: the same pages put into the build's line buffers, no file written.
 // Raw writer: the files our build wrote, read into memory once, then written to the same
-// paths with plain std::ofstream; the floor for writing these bytes.
+// paths with plain std::ofstream; the floor for writing these bytes. "In place": the same bytes
+// written the way our build writes (over an existing file without cutting it to nothing first),
+// the floor of that way of writing.
 // Hugo: `hugo --quiet` as a subprocess over a generated site of one content file per page
 // whose front matter lists the 50 boxes; one page template in three output formats writes a
 // document, a style sheet and a script per page, about as many bytes as ours. Its columns stay
@@ -40,6 +42,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "core/base/text_file.h"
 #include "core/base/ui_port.h"
 #include "core/components/bar_chart.h"
 #include "core/components/button.h"
@@ -305,6 +308,14 @@ double CpuSeconds(int who) {
 
 // Every round starts with the data of the rounds before on the disk, so that no round pays for
 // the write-back of another.
+// The same bytes written the way our build writes a website file (over the old file without
+// cutting it first): the floor for our own way of writing.
+bool RawWriteInPlace(const TFileBytes& files) {
+  bool ok = true;
+  for (const auto& [path, bytes] : files) ok = WriteFileInPlace(path.string(), bytes) && ok;
+  return ok;
+}
+
 TTime Measure(const std::function<void()>& work, int who = RUSAGE_SELF,
               const std::function<void()>& prepare = {}) {
   if (prepare) prepare();
@@ -429,6 +440,7 @@ struct TResult {
   TTime Ours;
   TTime Documents;
   TTime Raw;
+  TTime RawInPlace;
   TTime Hugo{-1, -1};  // not measured
   std::size_t HugoBytes = 0;
 };
@@ -520,10 +532,11 @@ int main(int argc, char** argv) {
         fs::remove_all(website);
         for (const fs::path& f : folders) fs::create_directories(f);
       };
-      std::vector<TTime> ours, raw, documents;
+      std::vector<TTime> ours, raw, rawInPlace, documents;
       for (int round = 0; round < rounds; ++round) {
         ours.push_back(Measure([&] { ok = GenerateWebsite(project) && ok; }, RUSAGE_SELF, empty));
         raw.push_back(Measure([&] { ok = RawWrite(files) && ok; }, RUSAGE_SELF, emptyWithFolders));
+        rawInPlace.push_back(Measure([&] { ok = RawWriteInPlace(files) && ok; }, RUSAGE_SELF, emptyWithFolders));
         documents.push_back(Measure([&] {
           TBuildState build(project);
           for (const auto& page : project.PageList) {
@@ -540,6 +553,7 @@ int main(int argc, char** argv) {
       }
       r.Ours = Median(ours);
       r.Raw = Median(raw);
+      r.RawInPlace = Median(rawInPlace);
       r.Documents = Median(documents);
     }
 
@@ -571,13 +585,16 @@ int main(int argc, char** argv) {
 
   const auto table = [&results](const char* title, double TTime::*measure) {
     std::printf("%s\n", title);
-    std::printf("%6s %6s %6s %9s %9s %9s %9s %9s %9s %9s %9s %9s %8s\n", "pages", "files", "MB", "ours", "ms/page",
-                "documents", "raw", "ms/page", "ours/raw", "hugo", "ms/page", "hugo/ours", "hugo MB");
+    std::printf("%6s %6s %6s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %8s\n", "pages", "files", "MB", "ours",
+                "ms/page", "documents", "raw", "ms/page", "ours/raw", "in place", "ours/inpl", "hugo", "ms/page",
+                "hugo/ours", "hugo MB");
     for (const TResult& r : results) {
       const double ours = r.Ours.*measure * 1000;
       const double raw = r.Raw.*measure * 1000;
-      std::printf("%6d %6zu %6.1f %9.1f %9.3f %9.1f %9.1f %9.3f %9.2f", r.Pages, r.Files, r.Bytes / 1e6, ours,
-                  ours / r.Pages, r.Documents.*measure * 1000, raw, raw / r.Pages, raw > 0 ? ours / raw : 0);
+      const double inPlace = r.RawInPlace.*measure * 1000;
+      std::printf("%6d %6zu %6.1f %9.1f %9.3f %9.1f %9.1f %9.3f %9.2f %9.1f %9.2f", r.Pages, r.Files, r.Bytes / 1e6,
+                  ours, ours / r.Pages, r.Documents.*measure * 1000, raw, raw / r.Pages, raw > 0 ? ours / raw : 0,
+                  inPlace, inPlace > 0 ? ours / inPlace : 0);
       const double hugo = r.Hugo.*measure * 1000;
       if (hugo >= 0)
         std::printf(" %9.1f %9.3f %9.1f %8.1f\n", hugo, hugo / r.Pages, ours > 0 ? hugo / ours : 0, r.HugoBytes / 1e6);

@@ -76,6 +76,32 @@ TEST_F(TextFileTest, FailedWriteLeavesTargetAndFolderAsTheyWere) {
   EXPECT_EQ(EntryCount(), 1u);  // no temporary file left behind
 }
 
+// Website files are written over in place: whatever the old file held, the new bytes and
+// nothing else remain.
+TEST_F(TextFileTest, WritingInPlaceLeavesExactlyTheNewBytes) {
+  struct Case { const char* old; std::string bytes; };
+  const Case cases[] = {
+      {nullptr, "neu"},                      // no file yet
+      {"", "neu"},                           // an empty file
+      {"viel längerer alter Inhalt", "neu"},  // shrinks
+      {"alt", "deutlich länger als vorher"},  // grows
+      {"alt", ""},                           // nothing left
+      {"abc", std::string("x\0y", 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    if (c.old) PutBytes("p.htm", c.old);
+    ASSERT_TRUE(WriteFileInPlace(PathOf("p.htm"), c.bytes));
+    EXPECT_EQ(Bytes("p.htm"), c.bytes);
+    fs::remove(Dir / "p.htm");
+  }
+  // A folder in the way or a missing folder is a failure, and the folder stays.
+  fs::create_directories(Dir / "target");
+  EXPECT_FALSE(WriteFileInPlace(PathOf("target"), "x"));
+  EXPECT_TRUE(fs::is_directory(Dir / "target"));
+  EXPECT_FALSE(WriteFileInPlace(PathOf("missing/a.htm"), "x"));
+}
+
 TEST_F(TextFileTest, WritingThroughALinkReplacesTheLinkedFile) {
   PutBytes("real.txt", "old");
   fs::create_symlink(Dir / "real.txt", Dir / "link.txt");

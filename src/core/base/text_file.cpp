@@ -190,11 +190,27 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
 bool WriteFileInPlace(const std::string& path, std::string_view bytes) {
   const fs::path target = PathFromUtf8(path);
   if (target.filename().empty()) return false;
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  std::error_code ec;
+  const std::uintmax_t oldSize = fs::is_regular_file(target, ec) ? fs::file_size(target, ec) : 0;
+  if (ec || oldSize == 0) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+  }
+  // An existing file is written over without cutting it to nothing first: a file system
+  // such as ext4 sends a file that was cut to nothing and written again to the disk at once
+  // when it is closed, which made rebuilding a website wait for the disk page by page.
+  {
+    std::fstream out(target, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out.fail()) return false;
+  }
+  if (oldSize > bytes.size()) fs::resize_file(target, bytes.size(), ec);
+  return !ec;
 }
 
 }  // namespace zindora
