@@ -64,6 +64,7 @@
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
+#include "support/recording_ui_port.h"
 #include "platform/gui_application.h"
 #include "platform/qt_metrics.h"
 
@@ -85,23 +86,7 @@ const unsigned char Png[] = {
     0x82};
 
 // Messages of the build are collected; a benchmark whose build reports anything is void.
-class TRecordingUiPort final : public TUiPort {
-public:
-  std::vector<std::string> Messages;
-
-  void ShowMessage(const std::string& text, TMsgIcon, const std::string&) override { Messages.push_back(text); }
-  TMsgAnswer Ask(const std::string& text, TMsgIcon, TMsgButtons) override {
-    Messages.push_back(text);
-    return TMsgAnswer::None;
-  }
-  std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> DirectoryDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::string OpenAddress(const std::string&) override { return {}; }
-  void Beep() override {}
-  std::optional<std::string> ClipboardText() override { return std::nullopt; }
-  bool SetClipboardText(const std::string&) override { return false; }
-};
+using zindora::test::TRecordingUiPort;
 
 std::string PageName(int i) { return "Seite" + std::to_string(i + 1); }
 

@@ -11,7 +11,7 @@ using namespace zindora::test;
 namespace {
 
 // Answers the file dialog with a scripted path and keeps what it was asked.
-class TFileDialogUi : public TFakeUiPort {
+class TFileDialogUi : public TRecordingUiPort {
 public:
   std::optional<std::string> Answer;
   std::vector<TFileDialogOptions> Asked;

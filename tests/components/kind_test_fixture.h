@@ -12,7 +12,7 @@
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "model/fake_ui_port.h"
+#include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
 
 namespace zindora::test {
@@ -127,7 +127,7 @@ protected:
 
   TProgInfo ProgInfo{"/opt/zindora/"};
   TPrjInfo Project{ProgInfo};
-  TFakeUiPort Ui;
+  TRecordingUiPort Ui;
   TFakeMetrics Metrics;
   TObjectInspector Inspector{&Ui};
   TWHTMLWindow* Page = nullptr;

@@ -10,7 +10,7 @@
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "model/fake_ui_port.h"
+#include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
 
 using namespace zindora;
@@ -80,7 +80,7 @@ protected:
 
   TProgInfo ProgInfo{"/opt/zindora/"};
   TPrjInfo Project{ProgInfo};
-  test::TFakeUiPort Ui;
+  test::TRecordingUiPort Ui;
   TFakeMetrics Metrics;
   TObjectInspector Inspector{&Ui};
   TWHTMLWindow* Page = nullptr;

@@ -7,7 +7,7 @@
 #include "core/data/sql_evaluation.h"
 #include "data/data_test_util.h"
 #include "data/where_notation.h"
-#include "model/fake_ui_port.h"
+#include "support/recording_ui_port.h"
 
 using namespace zindora;
 using zindora::test::FieldsNotation;
@@ -51,7 +51,7 @@ protected:
   test::TDataDir Dir;
   TSQLInfo Info;
   TMemoryTable Result;
-  test::TFakeUiPort Ui;
+  test::TRecordingUiPort Ui;
   std::vector<std::string> Trace;
   std::vector<std::string> Loaded;
 };

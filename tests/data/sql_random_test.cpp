@@ -12,7 +12,7 @@
 #include "core/data/where_sections.h"
 #include "data/data_test_util.h"
 #include "data/sql_reference.h"
-#include "model/fake_ui_port.h"
+#include "support/recording_ui_port.h"
 
 using namespace zindora;
 using zindora::test::FieldsNotation;
@@ -173,7 +173,7 @@ TEST(SqlRandom, SameRowsInTheSameOrderAsTheNestedLoop) {
     gen.MakeTables(dir);
     const TSQLInfo info = gen.Description();
 
-    test::TFakeUiPort ui;
+    test::TRecordingUiPort ui;
     TMemoryTable result;
     TSQLEvaluation evaluation(info, dir.Folder(), format, &ui);
     evaluation.Run(result);

@@ -12,13 +12,13 @@
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "model/fake_ui_port.h"
+#include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
 
 namespace zindora::test {
 
 // A desktop that records the addresses it is asked to open and can fail to open them.
-class TPreviewUiPort : public TFakeUiPort {
+class TPreviewUiPort : public TRecordingUiPort {
 public:
   std::vector<std::string> Opened;
   std::string OpenError;  // returned by OpenAddress

@@ -18,7 +18,7 @@
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "model/fake_ui_port.h"
+#include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
 
 namespace zindora::test::golden {
@@ -88,7 +88,7 @@ public:
   fs::path Dir;
   TProgInfo ProgInfo{"/opt/zindora/"};
   TPrjInfo Project{ProgInfo};
-  TFakeUiPort Ui;
+  TRecordingUiPort Ui;
   TFakeMetrics Metrics;
 };
 

@@ -32,7 +32,7 @@
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "model/fake_ui_port.h"
+#include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
 
 namespace zindora::test {

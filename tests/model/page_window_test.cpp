@@ -10,14 +10,14 @@
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "core/model/template_chain.h"
-#include "fake_ui_port.h"
+#include "support/recording_ui_port.h"
 
 using namespace zindora;
 
 namespace {
 
 // Answers every question with Yes and records it.
-class TAgreeingUiPort : public test::TFakeUiPort {
+class TAgreeingUiPort : public test::TRecordingUiPort {
 public:
   std::vector<std::string> Questions;
   TMsgAnswer Ask(const std::string& text, TMsgIcon, TMsgButtons) override {

@@ -10,7 +10,7 @@
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "core/model/web_object.h"
-#include "fake_ui_port.h"
+#include "support/recording_ui_port.h"
 
 using namespace zindora;
 
@@ -82,7 +82,7 @@ protected:
 
   TProgInfo ProgInfo{"/opt/zindora"};
   TPrjInfo Project{ProgInfo};
-  test::TFakeUiPort Ui;
+  test::TRecordingUiPort Ui;
   TObjectInspector Inspector{&Ui};
   TRecorder Recorder;
   TWHTMLWindow* Page = nullptr;

@@ -27,7 +27,7 @@
 #include "core/persistence/project_conversion.h"
 #include "core/persistence/project_file.h"
 #include "json_test_util.h"
-#include "recording_ui_port.h"
+#include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
 
 using namespace zindora;

@@ -16,7 +16,7 @@
 #include "core/model/template_chain.h"
 #include "core/persistence/project_file.h"
 #include "json_test_util.h"
-#include "recording_ui_port.h"
+#include "support/recording_ui_port.h"
 
 using namespace zindora;
 using zindora::test::CrLf;
