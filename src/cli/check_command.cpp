@@ -51,10 +51,10 @@ TFileKind KindOf(const std::string& file, const TJSON& json) {
   if (extension == ".tpr") return TFileKind::Project;
   if (extension == ".tpg") return TFileKind::Page;
   if (extension == ".ttp") return TFileKind::Template;
-  const std::string& prefix = json.Content()->Key;
-  if (prefix.find("tslProjects[") != std::string::npos) return TFileKind::Project;
-  if (prefix.find("tslPages[") != std::string::npos) return TFileKind::Page;
-  if (prefix.find("tslTemplates[") != std::string::npos) return TFileKind::Template;
+  const std::string_view prefix = json.Content()->Key;
+  if (prefix.find("tslProjects[") != std::string_view::npos) return TFileKind::Project;
+  if (prefix.find("tslPages[") != std::string_view::npos) return TFileKind::Page;
+  if (prefix.find("tslTemplates[") != std::string_view::npos) return TFileKind::Template;
   return TFileKind::Document;
 }
 

@@ -11,51 +11,75 @@ TJSON::~TJSON() = default;
 
 void TJSON::Clear() {
   FContent->Clear();
-  FContent->Key.clear();
+  FContent->Key.Clear();
+  FArena.Clear();
   FActContainer = FContent.get();
 }
 
 // Builder --------------------------------------------------------------------------------------
 
-void TJSON::SetKey(std::string_view k) { FContent->Key = k; }
+void TJSON::SetKey(std::string_view k) { FContent->Key.Refer(FArena.Store(k)); }
+
+namespace {
+
+// A node of the builder, its key held by the document's storage.
+template <typename T>
+std::unique_ptr<T> NewNode(TJSONArena& arena, TJSONTokenKind kind, std::string_view k) {
+  auto node = std::make_unique<T>(kind);
+  node->Key.Refer(arena.Store(k));
+  return node;
+}
+
+bool NeedsEscape(std::string_view value) {
+  for (const char c : value) {
+    switch (c) {
+      case '\\': case '"': case '/': case '\b': case '\f': case '\n': case '\r': case '\t': return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string_view TJSON::StoreEscaped(std::string_view value) {
+  if (!NeedsEscape(value)) return FArena.Store(value);
+  return FArena.Store(EscapeJSONText(value));
+}
 
 TJSONStandardItem* TJSON::AddString(std::string_view k, std::string_view value) {
-  auto item = std::make_unique<TJSONStandardItem>(jsString, k);
-  AppendEscapedJSONText(item->StringData, value);
+  auto item = NewNode<TJSONStandardItem>(FArena, jsString, k);
+  item->StringData.Refer(StoreEscaped(value));
   return FActContainer->Add(std::move(item));
 }
 
 TJSONStandardItem* TJSON::AddInteger(std::string_view k, int32_t value) {
-  auto item = std::make_unique<TJSONStandardItem>(jsInteger, k);
+  auto item = NewNode<TJSONStandardItem>(FArena, jsInteger, k);
   item->IntegerData = value;
   return FActContainer->Add(std::move(item));
 }
 
 TJSONStandardItem* TJSON::AddFloat(std::string_view k, double value) {
-  auto item = std::make_unique<TJSONStandardItem>(jsFloat, k);
+  auto item = NewNode<TJSONStandardItem>(FArena, jsFloat, k);
   item->FloatData = value;
   return FActContainer->Add(std::move(item));
 }
 
 TJSONStandardItem* TJSON::AddBoolean(std::string_view k, bool value) {
-  auto item = std::make_unique<TJSONStandardItem>(jsBoolean, k);
+  auto item = NewNode<TJSONStandardItem>(FArena, jsBoolean, k);
   item->BooleanData = value;
   return FActContainer->Add(std::move(item));
 }
 
-namespace {
-
-TJSONContainer* OpenContainer(TJSONContainer*& act, TJSONTokenKind kind, std::string_view k) {
-  act = act->Add(std::make_unique<TJSONContainer>(kind, k));
-  return act;
+TJSONContainer* TJSON::OpenContainer(TJSONTokenKind kind, std::string_view k) {
+  FActContainer = FActContainer->Add(NewNode<TJSONContainer>(FArena, kind, k));
+  return FActContainer;
 }
 
-}  // namespace
-
-TJSONContainer* TJSON::AddObject(std::string_view k) { return OpenContainer(FActContainer, jsObject, k); }
-TJSONContainer* TJSON::AddObjectArray(std::string_view k) { return OpenContainer(FActContainer, jsObjectArray, k); }
-TJSONContainer* TJSON::AddStringArray(std::string_view k) { return OpenContainer(FActContainer, jsStringArray, k); }
-TJSONContainer* TJSON::AddIntegerArray(std::string_view k) { return OpenContainer(FActContainer, jsIntegerArray, k); }
+TJSONContainer* TJSON::AddObject(std::string_view k) { return OpenContainer(jsObject, k); }
+TJSONContainer* TJSON::AddObjectArray(std::string_view k) { return OpenContainer(jsObjectArray, k); }
+TJSONContainer* TJSON::AddStringArray(std::string_view k) { return OpenContainer(jsStringArray, k); }
+TJSONContainer* TJSON::AddIntegerArray(std::string_view k) { return OpenContainer(jsIntegerArray, k); }
 
 void TJSON::SetPrevContainer() {
   if (FActContainer->Prev) FActContainer = FActContainer->Prev;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/json_file_format.h"
+#include "core/persistence/json_arena.h"
 #include "core/persistence/json_item.h"
 
 namespace zindora {
@@ -22,6 +23,9 @@ struct TJSONParseError {
 
 // One document: the tree of the project, page and template files and of the clipboard form,
 // with its builder and reader calls, its writer and its parser.
+//
+// The keys and strings that the document reads or builds are held by the document itself, so its
+// nodes refer to them only while the document lives and until it is cleared.
 //
 // Builder calls add to ActContainer; reader calls look at the direct children of ActContainer and
 // take the first child with the key (case-sensitive). A reader call that fails leaves its output
@@ -93,7 +97,10 @@ public:
 
 private:
   const TJSONItem* FindChild(std::string_view k) const;
+  std::string_view StoreEscaped(std::string_view value);
+  TJSONContainer* OpenContainer(TJSONTokenKind kind, std::string_view k);
 
+  TJSONArena FArena;  // the texts of the nodes; outlives them
   std::unique_ptr<TJSONContainer> FContent;
   TJSONContainer* FActContainer;
   TJSONParseError FError;

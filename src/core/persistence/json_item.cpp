@@ -1,9 +1,30 @@
 #include "core/persistence/json_item.h"
 
+#include <cstring>
+#include <ostream>
+
 #include "core/base/float_text.h"
 #include "core/base/text_file.h"
 
 namespace zindora {
+
+void TJSONText::Assign(std::string_view text) {
+  char* copy = nullptr;
+  if (!text.empty()) {
+    copy = new char[text.size()];
+    std::memcpy(copy, text.data(), text.size());
+  }
+  Release();
+  if (copy) {
+    FData = copy;
+    FSize = text.size() | kOwned;
+  } else {
+    FData = "";
+    FSize = 0;
+  }
+}
+
+std::ostream& operator<<(std::ostream& out, const TJSONText& text) { return out << text.View(); }
 
 void AppendEscapedJSONText(std::string& out, std::string_view value) {
   out.reserve(out.size() + value.size());

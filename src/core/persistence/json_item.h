@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,10 +32,58 @@ constexpr bool IsJSONArrayKind(TJSONTokenKind kind) { return kind >= jsIntegerAr
 
 class TJSONContainer;
 
+// A key or string text of a node. Text read or built by a document is held by the document's
+// storage, and the node only refers to it; text set on a node directly (assignment) is the node's
+// own copy. So a document's nodes can be dropped without freeing their texts one by one, and a
+// node taken out of its document must not outlive it unless its texts are assigned again.
+class TJSONText {
+public:
+  TJSONText() = default;
+  explicit TJSONText(std::string_view text) { Assign(text); }
+  ~TJSONText() { Release(); }
+  TJSONText(const TJSONText&) = delete;
+  TJSONText& operator=(const TJSONText&) = delete;
+  TJSONText& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+
+  // Makes the text an own copy of the given one.
+  void Assign(std::string_view text);
+  // Makes the text the given one, held elsewhere for as long as this text refers to it.
+  void Refer(std::string_view stored) {
+    Release();
+    FData = stored.data();
+    FSize = stored.size();
+  }
+  void Clear() { Refer({}); }
+
+  std::string_view View() const { return {FData, Size()}; }
+  operator std::string_view() const { return View(); }
+  const char* Data() const { return FData; }
+  std::size_t Size() const { return FSize & ~kOwned; }
+  bool Empty() const { return Size() == 0; }
+
+  friend bool operator==(const TJSONText& a, std::string_view b) { return a.View() == b; }
+  friend bool operator==(const TJSONText& a, const TJSONText& b) { return a.View() == b.View(); }
+  friend std::ostream& operator<<(std::ostream& out, const TJSONText& text);
+
+private:
+  static constexpr std::size_t kOwned = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
+
+  void Release() {
+    if (FSize & kOwned) delete[] FData;
+  }
+
+  const char* FData = "";
+  std::size_t FSize = 0;  // the length; the top bit marks an own copy
+};
+
 // A node: its kind, the container it belongs to (null for the root) and its key (empty for
 // elements of arrays). Keys are kept exactly as written, never escaped or unescaped.
 class TJSONItem {
 public:
+  explicit TJSONItem(TJSONTokenKind kind) : Kind(kind) {}
   TJSONItem(TJSONTokenKind kind, std::string_view key) : Kind(kind), Key(key) {}
   virtual ~TJSONItem() = default;
   TJSONItem(const TJSONItem&) = delete;
@@ -46,7 +95,7 @@ public:
 
   TJSONTokenKind Kind;
   TJSONContainer* Prev = nullptr;
-  std::string Key;
+  TJSONText Key;
 };
 
 // A scalar: integer (32-bit), float, string, boolean or null. A string is held in its escaped
@@ -56,7 +105,7 @@ class TJSONStandardItem : public TJSONItem {
 public:
   using TJSONItem::TJSONItem;
 
-  std::string StringData;
+  TJSONText StringData;
   // The scalar of the item's kind; only that one is set and read.
   union {
     double FloatData = 0;

@@ -138,8 +138,8 @@ inline const char* FindStringStop(const char* p, const char* end) {
 
 class TParser {
 public:
-  TParser(std::string_view text, TJSONContainer& root)
-      : Begin(text.data()), End(text.data() + text.size()), Root(root) {}
+  TParser(std::string_view text, TJSONContainer& root, TJSONArena& arena)
+      : Begin(text.data()), End(text.data() + text.size()), Root(root), Arena(arena) {}
 
   // Returns true when the root object was closed; else sets ErrorOffset and ErrorMessage.
   bool Run();
@@ -170,11 +170,20 @@ private:
     return std::string(1, c);
   }
 
+  // A node with its key, which is held by the arena already.
+  template <typename T>
+  static std::unique_ptr<T> NewNode(TJSONTokenKind kind, std::string_view storedKey) {
+    auto node = std::make_unique<T>(kind);
+    node->Key.Refer(storedKey);
+    return node;
+  }
+
   TJSONContainer* Current() const { return Open.back().Container; }
   bool InArray() const { return IsJSONArrayKind(Current()->Kind); }
 
   const char* ReadStringBody(const char* p, std::string_view& body);
   const char* CheckEscape(const char* p);
+  // The keys passed on are held by the arena already.
   const char* ReadNumber(const char* p, std::string_view key);
   const char* ReadLiteral(const char* p, std::string_view key);
   void AddValue(std::unique_ptr<TJSONItem> item);
@@ -184,6 +193,7 @@ private:
   const char* const Begin;
   const char* const End;
   TJSONContainer& Root;
+  TJSONArena& Arena;  // holds the keys and strings
   std::vector<TOpen> Open;
   // Children of the open containers, in order; a container receives its own when it closes.
   std::vector<std::unique_ptr<TJSONItem>> Pending;
@@ -269,7 +279,7 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
     for (const char* d = digits; d < integerEnd; ++d) value = value * 10 + (*d - '0');
     if (negative) value = -value;
     if (value < INT32_MIN || value > INT32_MAX) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
-    auto item = std::make_unique<TJSONStandardItem>(jsInteger, key);
+    auto item = NewNode<TJSONStandardItem>(jsInteger, key);
     item->IntegerData = static_cast<int32_t>(value);
     AddValue(std::move(item));
     return p;
@@ -300,7 +310,7 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
   } else if (result.ec != std::errc() || result.ptr != p) {
     return Fail(start, "the number cannot be read"), nullptr;
   }
-  auto item = std::make_unique<TJSONStandardItem>(jsFloat, key);
+  auto item = NewNode<TJSONStandardItem>(jsFloat, key);
   item->FloatData = value;
   AddValue(std::move(item));
   return p;
@@ -316,7 +326,7 @@ const char* TParser::ReadLiteral(const char* p, std::string_view key) {
   if (p >= End || !Is(*p, kValueEnd)) {
     return FailAt(p, "',' or a closing bracket after \"" + std::string(word) + "\""), nullptr;
   }
-  auto item = std::make_unique<TJSONStandardItem>(word == kNull ? jsNull : jsBoolean, key);
+  auto item = NewNode<TJSONStandardItem>(word == kNull ? jsNull : jsBoolean, key);
   item->BooleanData = word == kTrue;
   AddValue(std::move(item));
   return p;
@@ -362,7 +372,7 @@ bool TParser::OpenContainer(TJSONTokenKind kind, const char* at, std::string_vie
   if (Open.size() >= TJSON::MaxDepth) {
     return Fail(at, "containers nest deeper than " + std::to_string(TJSON::MaxDepth) + " levels");
   }
-  auto container = std::make_unique<TJSONContainer>(kind, key);
+  auto container = NewNode<TJSONContainer>(kind, key);
   TJSONContainer* raw = container.get();
   AddValue(std::move(container));
   Open.push_back({raw, Pending.size()});
@@ -384,7 +394,7 @@ bool TParser::Run() {
   // Prefix: everything before the first "{" is the root's Key.
   const char* p = static_cast<const char*>(std::memchr(Begin, '{', static_cast<size_t>(End - Begin)));
   if (!p) return Fail(End, "no '{' opens the document");
-  Root.Key.assign(Begin, p);
+  Root.Key.Refer(Arena.Store(std::string_view(Begin, static_cast<size_t>(p - Begin))));
   ++p;
   Open.reserve(16);
   Open.push_back({&Root, 0});
@@ -406,6 +416,7 @@ bool TParser::Run() {
         ok = Fail(keyStart, "the key is empty");
         break;
       }
+      key = Arena.Store(key);
     }
     p = SkipWhitespace(p, End);
     if (p >= End || *p != ':') {
@@ -427,8 +438,8 @@ bool TParser::Run() {
           ok = false;
           break;
         }
-        auto item = std::make_unique<TJSONStandardItem>(jsString, key);
-        item->StringData.assign(body.data(), body.size());
+        auto item = NewNode<TJSONStandardItem>(jsString, key);
+        item->StringData.Refer(Arena.Store(body));
         AddValue(std::move(item));
         break;
       }
@@ -539,7 +550,9 @@ bool TJSON::SetJSONString(std::string_view text) {
     }
   }
 
-  TParser parser(source.Text, *FContent);
+  // Every key and string is a part of the text, so they all fit in one block.
+  FArena.Reserve(source.Text.size());
+  TParser parser(source.Text, *FContent, FArena);
   if (parser.Run()) return true;
   FActContainer = FContent.get();
   PositionOf(text, source.OriginalOffset(parser.ErrorOffset), FError.Line, FError.Column);

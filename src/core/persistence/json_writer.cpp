@@ -21,9 +21,9 @@ size_t CharCount(const char* text, size_t size) {
 size_t EstimateSize(const TJSONContainer& container, size_t indent) {
   size_t size = 0;
   for (const auto& child : container.Data) {
-    size += indent + child->Key.size() + 8;
+    size += indent + child->Key.Size() + 8;
     switch (child->Kind) {
-      case jsString: size += static_cast<const TJSONStandardItem&>(*child).StringData.size() + 2; break;
+      case jsString: size += static_cast<const TJSONStandardItem&>(*child).StringData.Size() + 2; break;
       case jsInteger: size += 11; break;
       case jsFloat: size += 24; break;
       case jsBoolean:
@@ -31,7 +31,7 @@ size_t EstimateSize(const TJSONContainer& container, size_t indent) {
       default: {
         const auto& inner = static_cast<const TJSONContainer&>(*child);
         // Elements of inline arrays may each start a new line, indented past the key.
-        size += indent + 8 + EstimateSize(inner, indent + 2) + inner.Data.size() * (child->Key.size() + 8);
+        size += indent + 8 + EstimateSize(inner, indent + 2) + inner.Data.size() * (child->Key.Size() + 8);
         break;
       }
     }
@@ -221,12 +221,12 @@ std::string TJSON::GetJSONString(bool forClipboard) const {
     return body;
   }
   writer.WriteChildren(*FContent, 2);
-  const std::string& prefix = FContent->Key;
+  const std::string_view prefix = FContent->Key;
   // Only a template literal needs its backslashes doubled; the marker tells the reader. Without
   // a prefix there is no script to escape for (the reader takes such a text as JSON).
   const bool templateLiteral = !prefix.empty() && prefix.back() == '`';
   const bool doubled = templateLiteral && body.find('\\') != std::string::npos;
-  const bool escaped = prefix.find_first_not_of(" \t\r\n\f") != std::string::npos;
+  const bool escaped = prefix.find_first_not_of(" \t\r\n\f") != std::string_view::npos;
   std::string text;
   text.reserve(prefix.size() + body.size() + body.size() / 8 + 16);
   text += prefix;
