@@ -122,7 +122,7 @@ class TJSONContainer : public TJSONItem {
 public:
   using TJSONItem::TJSONItem;
 
-  std::vector<std::unique_ptr<TJSONItem>> Data;
+  std::vector<std::unique_ptr<TJSONItem>, TJSONPoolAllocator<std::unique_ptr<TJSONItem>>> Data;
 
   // Appends a child and makes this its container.
   template <typename T>

@@ -26,7 +26,7 @@ void TJSONNodePool::Free(void* node, std::size_t) noexcept { ::operator delete(n
 namespace {
 
 constexpr std::size_t kGranule = 16;
-constexpr std::size_t kClasses = 12;  // node sizes up to 192 bytes
+constexpr std::size_t kClasses = 32;  // nodes and children lists up to 512 bytes
 constexpr std::size_t kBlockSize = 64 * 1024;
 
 struct TFreeNode {

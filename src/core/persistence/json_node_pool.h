@@ -13,4 +13,20 @@ public:
   static void Free(void* node, std::size_t size) noexcept;
 };
 
+// The children lists of containers come from the same pool: most containers have a few dozen
+// children at most, and a page has thousands of containers.
+template <typename T>
+struct TJSONPoolAllocator {
+  using value_type = T;
+  TJSONPoolAllocator() = default;
+  template <typename U>
+  TJSONPoolAllocator(const TJSONPoolAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(TJSONNodePool::Allocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { TJSONNodePool::Free(p, n * sizeof(T)); }
+  template <typename U>
+  bool operator==(const TJSONPoolAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
 }  // namespace zindora
