@@ -10,7 +10,8 @@ ROOT=$(pwd)
 BUILD="$ROOT/build"
 
 DEB_PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-              fonts-liberation locales rapidjson-dev nlohmann-json3-dev libbenchmark-dev chromium)
+              fonts-liberation locales rapidjson-dev nlohmann-json3-dev libbenchmark-dev chromium
+              qt6-translations-l10n)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

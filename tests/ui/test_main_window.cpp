@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -48,6 +50,16 @@ class TestMainWindow : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { zindora::InitializeApplication(); }
+
+  // The toolkit's own buttons (file dialogs, message boxes) speak German too.
+  void toolkitTextsAreGerman() {
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save | QDialogButtonBox::Open);
+    // Mnemonic marks depend on the platform's style.
+    const auto text = [&box](QDialogButtonBox::StandardButton b) { return box.button(b)->text().remove(u'&'); };
+    QCOMPARE(text(QDialogButtonBox::Cancel), QStringLiteral("Abbrechen"));
+    QCOMPARE(text(QDialogButtonBox::Save), QStringLiteral("Speichern"));
+    QCOMPARE(text(QDialogButtonBox::Open), QString::fromUtf8("Öffnen"));
+  }
 
   void startUpCaptions() {
     TfmMain w;
