@@ -190,26 +190,24 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
 bool WriteFileInPlace(const std::string& path, std::string_view bytes) {
   const fs::path target = PathFromUtf8(path);
   if (target.filename().empty()) return false;
-  std::error_code ec;
-  const std::uintmax_t oldSize = fs::is_regular_file(target, ec) ? fs::file_size(target, ec) : 0;
-  if (ec || oldSize == 0) {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-  }
   // An existing file is written over without cutting it to nothing first: a file system
   // such as ext4 sends a file that was cut to nothing and written again to the disk at once
   // when it is closed, which made rebuilding a website wait for the disk page by page.
-  {
-    std::fstream out(target, std::ios::binary | std::ios::in | std::ios::out);
+  std::fstream out(target, std::ios::binary | std::ios::in | std::ios::out);
+  std::streamoff oldSize = 0;
+  if (out) {
+    out.seekg(0, std::ios::end);
+    oldSize = out.tellg();
+    out.seekp(0);
+  } else {
+    out.open(target, std::ios::binary | std::ios::out | std::ios::trunc);  // a new file
     if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) return false;
   }
-  if (oldSize > bytes.size()) fs::resize_file(target, bytes.size(), ec);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (out.fail() || oldSize < 0) return false;
+  std::error_code ec;
+  if (static_cast<std::uintmax_t>(oldSize) > bytes.size()) fs::resize_file(target, bytes.size(), ec);
   return !ec;
 }
 

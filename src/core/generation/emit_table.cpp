@@ -30,30 +30,6 @@ const char* FrameWord(TBorderRules frame) {
   }
 }
 
-namespace {
-
-// The cell text masked when `mask`, with every line break as "<br>", in one pass: masking makes
-// no line breaks.
-void AppendCellText(std::string& line, std::string_view cell, bool mask) {
-  line.reserve(line.size() + cell.size() + 5);
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    const char c = cell[i];
-    switch (c) {
-      case '\r':
-        if (i + 1 < cell.size() && cell[i + 1] == '\n') ++i;
-        line += "<br>";
-        break;
-      case '\n': line += "<br>"; break;
-      case '&': line += mask ? "&amp;" : "&"; break;
-      case '<': line += mask ? "&lt;" : "<"; break;
-      case '>': line += mask ? "&gt;" : ">"; break;
-      default: line += c;
-    }
-  }
-}
-
-}  // namespace
-
 void AppendTableRules(TLines& css, const TWTable& table) {
   AppendMainRule(css, table, TRuleLine::Selector, TRuleLine::Left);
   if (!table.WAutoSize) AppendMainRule(css, table, TRuleLine::Width, TRuleLine::Height);

@@ -138,31 +138,18 @@ std::string ReplaceBlankPairs(std::string_view text) {
   return result;
 }
 
-std::string LineBreaksToHtml(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      result += "<br>";
-    } else if (text[i] == '\n') {
-      result += "<br>";
-    } else {
-      result += text[i];
-    }
-  }
-  return result;
-}
+namespace {
 
-void AppendDisplayText(std::string& out, std::string_view text, bool mask) {
-  // The three steps in one pass: masking neither makes nor parts blanks or line breaks, and
-  // the blank pairs leave the line breaks as they are.
+// Masking (when `mask`), every line break as "<br>" and, with `blankPairs`, every pair of blanks
+// as " &nbsp;", in one pass: masking neither makes nor parts blanks or line breaks, and the
+// blank pairs leave the line breaks as they are.
+void AppendHtmlText(std::string& out, std::string_view text, bool mask, bool blankPairs) {
   out.reserve(out.size() + text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     switch (c) {
       case ' ':
-        if (i + 1 < text.size() && text[i + 1] == ' ') {
+        if (blankPairs && i + 1 < text.size() && text[i + 1] == ' ') {
           out += " &nbsp;";
           ++i;
         } else {
@@ -181,6 +168,18 @@ void AppendDisplayText(std::string& out, std::string_view text, bool mask) {
     }
   }
 }
+
+}  // namespace
+
+std::string LineBreaksToHtml(std::string_view text) {
+  std::string result;
+  AppendHtmlText(result, text, false, false);
+  return result;
+}
+
+void AppendDisplayText(std::string& out, std::string_view text, bool mask) { AppendHtmlText(out, text, mask, true); }
+
+void AppendCellText(std::string& out, std::string_view text, bool mask) { AppendHtmlText(out, text, mask, false); }
 
 std::string DisplayText(std::string_view text, bool mask) {
   std::string result;

@@ -68,6 +68,8 @@ std::string LineBreaksToHtml(std::string_view text);
 std::string DisplayText(std::string_view text, bool mask);
 // The same, appended to `out`.
 void AppendDisplayText(std::string& out, std::string_view text, bool mask);
+// A table cell's text appended to `out`: masked when `mask`, line breaks as "<br>" (blanks kept).
+void AppendCellText(std::string& out, std::string_view text, bool mask);
 
 // The text as it may stand inside a script string literal delimited by `quote` (" or '):
 // backslash, the quote, line breaks and the line and paragraph separators are escaped, and "</"
