@@ -43,7 +43,7 @@
 #include <unistd.h>
 
 #include "core/base/text_file.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/components/bar_chart.h"
 #include "core/components/button.h"
 #include "core/components/check_box.h"

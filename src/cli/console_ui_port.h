@@ -1,7 +1,7 @@
 #pragma once
 #include <ostream>
 
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 
 namespace zindora::cli {
 

@@ -1,7 +1,7 @@
 // zindora-cli convert PROJECT.tpr --format json|javascript [--numeric-index] [--string]
 #include "cli/commands.h"
 #include "cli/console_ui_port.h"
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "core/persistence/project_conversion.h"

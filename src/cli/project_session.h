@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/console_ui_port.h"
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 #include "core/commands/project_commands.h"
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 
 class QFont;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 #include "core/base/time_stamp.h"
 
 using namespace zindora;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 #include "core/commands/project_commands.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"

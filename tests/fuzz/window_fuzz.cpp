@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "core/base/clock.h"
-#include "core/base/ui_port.h"
+#include "core/ports/clock.h"
+#include "core/ports/ui_port.h"
 #include "core/components/form.h"
 #include "core/components/label.h"
 #include "core/components/menu.h"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 #include "core/base/time_stamp.h"
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"

@@ -1,7 +1,7 @@
 // Saving and loading documents, and the clipboard.
 #include <gtest/gtest.h>
 
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/persistence/json.h"
 #include "json_test_util.h"
 

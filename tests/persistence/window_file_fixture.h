@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/clock.h"
-#include "core/base/ui_port.h"
+#include "core/ports/clock.h"
+#include "core/ports/ui_port.h"
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 
 namespace zindora {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 
 namespace zindora::test {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "core/base/stored_path.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/components/menu_structure.h"
 #include "core/generation/site_build.h"
 #include "core/model/html_window.h"

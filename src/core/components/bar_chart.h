@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/base/color.h"
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 #include "core/components/rect_text_object.h"
 
 namespace zindora {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 #include "core/model/object_inspector.h"
 
 namespace zindora {

@@ -1,7 +1,7 @@
 #include "core/components/image.h"
 
 #include "core/base/stored_path.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/project_info.h"

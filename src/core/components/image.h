@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 #include "core/components/rect_object.h"
 
 namespace zindora {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/delimited_text.h"
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/project_info.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 #include "core/base/size_unit.h"
 #include "core/components/rect_object.h"
 #include "core/components/text_alignment.h"

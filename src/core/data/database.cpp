@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/stored_path.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/data/data_source.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"

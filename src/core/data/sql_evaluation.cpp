@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "core/base/number_text.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/data/ascii_text.h"
 #include "core/data/combination_search.h"
 #include "core/data/condition_test.h"

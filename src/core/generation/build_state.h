@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 #include "core/generation/menu_data_list.h"
 
 namespace zindora {

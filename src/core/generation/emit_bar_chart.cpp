@@ -10,7 +10,7 @@
 #include "core/base/color.h"
 #include "core/base/css_number.h"
 #include "core/base/format_settings.h"
-#include "core/base/metrics_port.h"
+#include "core/ports/metrics_port.h"
 #include "core/base/size_unit.h"
 #include "core/components/bar_chart.h"
 #include "core/generation/line_text.h"

@@ -7,7 +7,7 @@
 #include "core/base/color.h"
 #include "core/base/stored_path.h"
 #include "core/base/text_file.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/generation/emit_dispatch.h"
 #include "core/model/head_texts.h"
 #include "core/model/html_window.h"

@@ -5,7 +5,7 @@
 
 #include "core/base/delimited_text.h"
 #include "core/base/number_text.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/model/head_texts.h"
 #include "core/model/object_inspector.h"
 #include "core/model/project_info.h"

@@ -1,6 +1,6 @@
 #include "core/model/object_inspector.h"
 
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/model/web_object.h"
 
 namespace zindora {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/model/head_texts.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"

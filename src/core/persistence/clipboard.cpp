@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
 #include "core/persistence/component_codec.h"

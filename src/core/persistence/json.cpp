@@ -1,7 +1,7 @@
 #include "core/persistence/json.h"
 
 #include "core/base/text_file.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 
 namespace zindora {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 #include "core/base/ini_file.h"
 #include "core/base/time_stamp.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"

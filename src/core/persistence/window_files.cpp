@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 #include "core/base/stored_path.h"
 #include "core/base/text_file.h"
-#include "core/base/ui_port.h"
+#include "core/ports/ui_port.h"
 #include "core/components/menu.h"
 #include "core/components/menu_structure.h"
 #include "core/components/text_side_file.h"

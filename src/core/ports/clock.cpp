@@ -1,4 +1,4 @@
-#include "core/base/clock.h"
+#include "core/ports/clock.h"
 
 #include <chrono>
 #include <ctime>
