@@ -12,7 +12,9 @@
 
 #include "cli/commands.h"
 #include "cli/console_ui_port.h"
+#include "core/base/ascii_text.h"
 #include "core/base/stored_path.h"
+#include "core/base/utf8_path.h"
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
@@ -32,22 +34,9 @@ namespace fs = std::filesystem;
 
 enum class TFileKind { Document, Project, Page, Template };
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-fs::path NativePath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // What the file is by its extension, else by the wrapper of its JavaScript form.
 TFileKind KindOf(const std::string& file, const TJSON& json) {
-  const std::string extension = Lower(Utf8(NativePath(file).extension()));
+  const std::string extension = LowerAscii(Utf8FromPath(PathFromUtf8(file).extension()));
   if (extension == ".tpr") return TFileKind::Project;
   if (extension == ".tpg") return TFileKind::Page;
   if (extension == ".ttp") return TFileKind::Template;
@@ -118,13 +107,13 @@ const TPageInfo* FindProject(const fs::path& file, const TProgInfo& progInfo, TP
   const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
   for (fs::path dir = target.parent_path(); !dir.empty(); dir = dir.parent_path()) {
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-      if (Lower(Utf8(entry.path().extension())) != ".tpr" || !entry.is_regular_file(ec)) continue;
+      if (LowerAscii(Utf8FromPath(entry.path().extension())) != ".tpr" || !entry.is_regular_file(ec)) continue;
       project.Clear2();
       TProjectFile projectFile(project, progInfo);
-      if (!projectFile.Load(Utf8(entry.path()))) continue;
+      if (!projectFile.Load(Utf8FromPath(entry.path()))) continue;
       for (const TPageInfoList* records : {&project.PageInfoList, &project.TemplateInfoList}) {
         for (const auto& record : *records) {
-          const fs::path recordPath = NativePath(ToNativePath(record->FileName, project.FileDir));
+          const fs::path recordPath = PathFromUtf8(ToNativePath(record->FileName, project.FileDir));
           if (fs::equivalent(recordPath, target, ec)) return record.get();
         }
       }
@@ -140,7 +129,7 @@ int CheckWindow(const std::string& file, TFileKind kind, TJSON& json, const TPro
   TConsoleUiPort ui(err);
   TQtMetrics metrics;
   TPrjInfo project(progInfo);
-  const TPageInfo* record = FindProject(NativePath(file), progInfo, project);
+  const TPageInfo* record = FindProject(PathFromUtf8(file), progInfo, project);
   std::unique_ptr<TWHTMLWindow> window;
   if (record ? project.TemplateInfoList.Find(record->Name) == record : kind == TFileKind::Template) {
     window = std::make_unique<TWHTMLTemplate>(project);
@@ -148,14 +137,14 @@ int CheckWindow(const std::string& file, TFileKind kind, TJSON& json, const TPro
     window = std::make_unique<TWHTMLPage>(project);
   }
   std::error_code ec;
-  const fs::path absolute = fs::absolute(NativePath(file), ec);
+  const fs::path absolute = fs::absolute(PathFromUtf8(file), ec);
   if (record) {
     window->WName = record->Name;
     window->WFileName = record->FileName;
   } else {
     // Alone: the file's folder stands for the project directory.
-    project.FileDir = Utf8(absolute.parent_path());
-    window->WFileName = Utf8(absolute.filename());
+    project.FileDir = Utf8FromPath(absolute.parent_path());
+    window->WFileName = Utf8FromPath(absolute.filename());
   }
   project.UiPort = &ui;
   project.Metrics = &metrics;
@@ -173,7 +162,7 @@ int CheckWindow(const std::string& file, TFileKind kind, TJSON& json, const TPro
   if (!window->WTemplateName.empty()) out << " (template " << window->WTemplateName << ")";
   out << ": " << Count(own, "component", "components");
   if (copies > 0) out << ", " << copies << " from templates";
-  if (record) out << "; in project " << Utf8(NativePath(project.FileDir) / NativePath(project.FileName));
+  if (record) out << "; in project " << Utf8FromPath(PathFromUtf8(project.FileDir) / PathFromUtf8(project.FileName));
   out << "\n";
   project.TemplateSource = nullptr;
   return problems == 0 ? 0 : 1;

@@ -12,10 +12,11 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <utility>
+
+#include "core/base/ascii_text.h"
 
 namespace zindora {
 
@@ -46,17 +47,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& MetricCompa
   return table;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
-
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  const std::string la = Lower(a), lb = Lower(b);
-  return la != lb ? la < lb : a < b;
+  const int order = CompareTextAscii(a, b);
+  return order != 0 ? order < 0 : a < b;
 }
 
 // Qt names a family that several foundries supply "Family [foundry]"; a page names the family.
@@ -206,17 +199,17 @@ const std::vector<std::string>& TQtMetrics::Families() {
 
 bool TQtMetrics::IsFontInstalled(const std::string& name) {
   if (name.empty()) return false;
-  const std::string key = Lower(name);
+  const std::string key = LowerAscii(name);
   if (auto it = InstalledByName.find(key); it != InstalledByName.end()) return it->second;
   const auto& families = Families();
   bool installed = std::any_of(families.begin(), families.end(),
-                               [&](const std::string& family) { return SameName(family, name); });
+                               [&](const std::string& family) { return SameTextAscii(family, name); });
   if (!installed) {
     for (const auto& [windowsName, substitutes] : MetricCompatibleFamilies()) {
-      if (!SameName(windowsName, name)) continue;
+      if (!SameTextAscii(windowsName, name)) continue;
       const std::string served = ResolvedFamily(windowsName);
       installed = std::any_of(substitutes.begin(), substitutes.end(),
-                              [&](const std::string& substitute) { return SameName(substitute, served); });
+                              [&](const std::string& substitute) { return SameTextAscii(substitute, served); });
     }
   }
   InstalledByName[key] = installed;
@@ -228,7 +221,7 @@ std::vector<std::string> TQtMetrics::InstalledFonts() {
   for (const auto& entry : MetricCompatibleFamilies()) {
     const std::string& windowsName = entry.first;
     const bool listed = std::any_of(fonts.begin(), fonts.end(),
-                                    [&](const std::string& font) { return SameName(font, windowsName); });
+                                    [&](const std::string& font) { return SameTextAscii(font, windowsName); });
     if (!listed && IsFontInstalled(windowsName)) fonts.push_back(windowsName);
   }
   std::sort(fonts.begin(), fonts.end(), LessIgnoringCase);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/base/number_text.h"
-#include "core/data/ascii_text.h"
+#include "core/base/ascii_text.h"
 #include "core/data/sql_evaluation.h"
 
 namespace zindora::test {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/ascii_text.h"
+#include "core/base/ascii_text.h"
 #include "core/data/table_file.h"
 
 namespace {

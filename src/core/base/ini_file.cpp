@@ -3,33 +3,22 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/base/ascii_text.h"
 #include "core/base/text_file.h"
+#include "core/base/trim.h"
+#include "core/base/utf8_path.h"
 
 namespace zindora {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 // The name of a header line "[name]", or nothing for other lines.
 bool HeaderName(std::string_view line, std::string& name) {
-  const std::string_view trimmed = Trim(line);
+  const std::string trimmed = Trim(line);
   if (trimmed.size() < 2 || trimmed.front() != '[') return false;
   const size_t close = trimmed.find(']');
-  if (close == std::string_view::npos) return false;
-  name = std::string(Trim(trimmed.substr(1, close - 1)));
+  if (close == std::string::npos) return false;
+  name = Trim(trimmed.substr(1, close - 1));
   return true;
 }
 
@@ -39,8 +28,7 @@ bool TIniFile::Load(const std::string& path) {
   Preamble.clear();
   Sections.clear();
   std::error_code ec;
-  const std::filesystem::path native(std::u8string(path.begin(), path.end()));
-  if (!std::filesystem::exists(native, ec)) return !ec;
+  if (!std::filesystem::exists(PathFromUtf8(path), ec)) return !ec;
   const auto lines = ReadTextFileLines(path);
   if (!lines) return false;
   for (const std::string& line : *lines) {
@@ -58,7 +46,7 @@ bool TIniFile::Load(const std::string& path) {
 
 const TIniFile::TSection* TIniFile::Find(std::string_view section) const {
   for (const TSection& s : Sections)
-    if (SameName(s.Name, section)) return &s;
+    if (SameTextAscii(s.Name, section)) return &s;
   return nullptr;
 }
 
@@ -67,13 +55,13 @@ std::vector<std::string> TIniFile::ReadSectionValues(std::string_view section) c
   const TSection* s = Find(section);
   if (!s) return values;
   for (size_t i = 1; i < s->Lines.size(); ++i) {
-    const std::string_view line = Trim(s->Lines[i]);
+    const std::string line = Trim(s->Lines[i]);
     if (line.empty() || line.front() == ';') continue;
     const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) {
-      values.push_back(std::string(line) + "=");
+    if (eq == std::string::npos) {
+      values.push_back(line + "=");
     } else {
-      values.push_back(std::string(Trim(line.substr(0, eq))) + "=" + std::string(Trim(line.substr(eq + 1))));
+      values.push_back(Trim(line.substr(0, eq)) + "=" + Trim(line.substr(eq + 1)));
     }
   }
   return values;
@@ -82,7 +70,7 @@ std::vector<std::string> TIniFile::ReadSectionValues(std::string_view section) c
 bool TIniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
 
 void TIniFile::EraseSection(std::string_view section) {
-  std::erase_if(Sections, [section](const TSection& s) { return SameName(s.Name, section); });
+  std::erase_if(Sections, [section](const TSection& s) { return SameTextAscii(s.Name, section); });
 }
 
 void TIniFile::AppendSection(const std::string& section, const std::vector<std::string>& lines) {
@@ -90,7 +78,7 @@ void TIniFile::AppendSection(const std::string& section, const std::vector<std::
   // so saving again and again does not pile them up.
   // (A header line is never blank, so only body lines go.)
   std::vector<std::string>& last = Sections.empty() ? Preamble : Sections.back().Lines;
-  while (!last.empty() && Trim(last.back()).empty()) last.pop_back();
+  while (!last.empty() && IsBlank(last.back())) last.pop_back();
   if (!Sections.empty() || !Preamble.empty()) last.push_back("");
   TSection s{section, {}};
   s.Lines.push_back("[" + section + "]");

@@ -6,15 +6,13 @@
 #include <fstream>
 #include <random>
 
+#include "core/base/utf8_path.h"
+
 namespace zindora {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path PathFromUtf8(const std::string& path) {
-  return fs::path(std::u8string(path.begin(), path.end()));
-}
 
 std::optional<std::string> ReadBytes(const std::string& path) {
   const fs::path p = PathFromUtf8(path);

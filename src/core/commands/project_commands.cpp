@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "core/base/stored_path.h"
+#include "core/base/trim.h"
+#include "core/base/utf8_path.h"
 #include "core/ports/ui_port.h"
 #include "core/components/menu_structure.h"
 #include "core/generation/site_build.h"
@@ -32,20 +34,6 @@ constexpr char kNativeSeparator = '/';
 
 using TListKind = TEditorWorkspace::TListKind;
 
-std::string Trim(std::string_view text) {
-  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
-fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
-
-std::string TextOf(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // The name a page or template file gives its window; nothing when the file cannot be read.
 std::optional<std::string> NameInWindowFile(const std::string& path) {
   TJSON js;
@@ -56,7 +44,7 @@ std::optional<std::string> NameInWindowFile(const std::string& path) {
 
 bool IsEmptyFile(const std::string& path) {
   std::error_code ec;
-  const auto size = fs::file_size(PathOf(path), ec);
+  const auto size = fs::file_size(PathFromUtf8(path), ec);
   return !ec && size == 0;
 }
 
@@ -247,14 +235,14 @@ bool TProjectCommands::SaveProjectAs() {
       FUi.SaveFileDialog({"Projekt speichern unter...", "tpr", "Tessaline - Project|*.tpr", start});
   if (!chosen) return false;
   std::error_code ec;
-  fs::path path = fs::absolute(PathOf(*chosen), ec);
-  if (ec) path = PathOf(*chosen);
+  fs::path path = fs::absolute(PathFromUtf8(*chosen), ec);
+  if (ec) path = PathFromUtf8(*chosen);
   if (path.filename().empty()) return false;
 
   const std::string oldName = FPrjInfo.FileName;
   const std::string oldDir = FPrjInfo.FileDir;
-  FPrjInfo.FileName = TextOf(path.filename());
-  FPrjInfo.FileDir = TextOf(path.parent_path());
+  FPrjInfo.FileName = Utf8FromPath(path.filename());
+  FPrjInfo.FileDir = Utf8FromPath(path.parent_path());
   if (!WriteProjectFile()) {
     FPrjInfo.FileName = oldName;
     FPrjInfo.FileDir = oldDir;
@@ -484,7 +472,7 @@ void TProjectCommands::RemoveWindowAndRecord(TWHTMLWindow& window) {
   // Only a file the record names is deleted: nothing for a window that was never saved, and
   // nothing relative to a folder other than the project's.
   if (answer == TMsgAnswer::Yes && !stored.empty() && (IsAbsoluteStoredPath(stored) || !FPrjInfo.FileDir.empty())) {
-    const fs::path path = PathOf(ToNativePath(stored, FPrjInfo.FileDir));
+    const fs::path path = PathFromUtf8(ToNativePath(stored, FPrjInfo.FileDir));
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (fs::exists(status)) {

@@ -2,18 +2,12 @@
 
 #include "core/base/delimited_text.h"
 #include "core/base/number_text.h"
+#include "core/base/trim.h"
 #include "core/model/object_inspector.h"
 
 namespace zindora {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 bool IsListBoxKind(TWebObjectType type) { return type == wotListBox || type == wotDataListBox; }
 

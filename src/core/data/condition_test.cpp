@@ -1,6 +1,6 @@
 #include "core/data/condition_test.h"
 
-#include "core/data/ascii_text.h"
+#include "core/base/ascii_text.h"
 
 namespace zindora {
 

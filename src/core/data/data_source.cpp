@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/base/ascii_text.h"
 #include "core/base/delimited_text.h"
-#include "core/data/ascii_text.h"
+#include "core/base/trim.h"
+#include "core/base/utf8_path.h"
 #include "core/data/database.h"
 #include "core/data/sql_evaluation.h"
 #include "core/data/table_file.h"
@@ -28,7 +30,7 @@ std::string Join(const std::vector<std::string>& list, const char* separator) {
 }
 
 bool HasFolder(const TWDatabase* database) {
-  return database && database->WPath.find_first_not_of(' ') != std::string::npos;
+  return database && !IsBlank(database->WPath);
 }
 
 }  // namespace
@@ -57,12 +59,11 @@ void TWDataSource::FillTableList() {
   if (folder.empty()) return;
   std::vector<std::string> names;
   std::error_code ec;
-  for (fs::directory_iterator it(fs::path(std::u8string(folder.begin(), folder.end())), ec), end; !ec && it != end;
+  for (fs::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end;
        it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    const std::u8string name = it->path().filename().u8string();
-    std::string text(name.begin(), name.end());
+    std::string text = Utf8FromPath(it->path().filename());
     if (text.size() > 4 && SameTextAscii(std::string_view(text).substr(text.size() - 4), ".ptf"))
       names.push_back(std::move(text));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/stored_path.h"
+#include "core/base/trim.h"
 #include "core/ports/ui_port.h"
 #include "core/data/data_source.h"
 #include "core/model/html_window.h"
@@ -10,16 +11,6 @@
 #include "core/model/project_info.h"
 
 namespace zindora {
-
-namespace {
-
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 TWDatabase::TWDatabase(TWHTMLWindow& pg, int x, int y) : TWPosPageObject(pg, wotDatabase, x, y) {
   WName = GetFreeWName();
@@ -34,7 +25,7 @@ TWDatabase::~TWDatabase() {
 }
 
 std::string TWDatabase::TableFolder() const {
-  const std::string path = TrimBlanks(WPath);
+  const std::string path = Trim(WPath);
   if (path.empty()) return {};
   const std::string& projectDir = WPage->PrjInfo.FileDir;
   // A lone separator is the project folder itself.

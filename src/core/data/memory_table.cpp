@@ -7,7 +7,7 @@
 #include "core/base/css_number.h"
 #include "core/base/format_settings.h"
 #include "core/base/number_text.h"
-#include "core/data/ascii_text.h"
+#include "core/base/ascii_text.h"
 
 namespace zindora {
 

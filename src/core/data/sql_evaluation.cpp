@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/base/ascii_text.h"
 #include "core/base/number_text.h"
 #include "core/ports/ui_port.h"
-#include "core/data/ascii_text.h"
 #include "core/data/combination_search.h"
 #include "core/data/condition_test.h"
 #include "core/data/table_file.h"

@@ -7,7 +7,7 @@
 
 #include "core/base/number_text.h"
 #include "core/base/text_file.h"
-#include "core/data/ascii_text.h"
+#include "core/base/ascii_text.h"
 
 namespace zindora {
 

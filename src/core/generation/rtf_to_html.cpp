@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/base/text_file.h"
+#include "core/base/trim.h"
 #include "core/generation/line_text.h"
 
 namespace zindora {
@@ -14,17 +15,6 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // A whole decimal number with an optional "-"; nothing for anything else or beyond the range.
 bool ParseInteger(std::string_view text, long long& value) {
@@ -86,9 +76,10 @@ std::vector<TRtfToHtml::TRgb> ReadColorTable(std::string_view text) {
   while (start <= text.size()) {
     std::size_t end = text.find(';', start);
     if (end == npos) end = text.size();
-    std::string_view entry = Trim(text.substr(start, end - start));
+    const std::string trimmed = Trim(text.substr(start, end - start));
     start = end + 1;
-    if (entry.empty()) continue;
+    if (trimmed.empty()) continue;
+    std::string_view entry = trimmed;
     entry.remove_prefix(1);  // the backslash
     TRtfToHtml::TRgb rgb;
     std::size_t partStart = 0;
@@ -195,7 +186,7 @@ std::string TRtfToHtml::RtfSpanFor(const std::vector<std::string>& pending) {
   }
   if (opened) SpanStack.push_back(opened);
 
-  style = TrimRight(std::move(style));
+  style = TrimRight(style);
   if (!style.empty()) closing += "<span style=\"" + style + "\">";
   return closing;
 }
@@ -386,7 +377,7 @@ std::string TRtfToHtml::RtfToHtml(std::string_view rtf, const std::string& compo
   if (!BaseFont.empty()) style += "font-family:" + BaseFont + "; ";
   if (!BaseSize.empty()) style += "font-size:" + BaseSize + "pt; ";
   if (!BaseColor.empty()) style += "color:" + BaseColor + "; ";
-  return "<div id=\"" + componentName + "\" style=\"" + TrimRight(std::move(style)) + "\">" +
+  return "<div id=\"" + componentName + "\" style=\"" + TrimRight(style) + "\">" +
          "<p style=\"margin:0\">" + out + "</p></div>";
 }
 

@@ -1,9 +1,9 @@
 #include "core/generation/site_build.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 
+#include "core/base/ascii_text.h"
 #include "core/base/color.h"
 #include "core/base/stored_path.h"
 #include "core/base/text_file.h"
@@ -62,13 +62,6 @@ bool WriteLines(TBuildState& build, const std::string& path, std::initializer_li
 std::string ParentFolder(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
   return separator == std::string::npos ? std::string() : path.substr(0, separator);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
 }
 
 }  // namespace
@@ -308,7 +301,7 @@ std::string PreviewPageName(const TPrjInfo& project) {
   if (project.ActPageObject && project.ActPageObject->WOType == wotPage) return project.ActPageObject->WName;
   for (const char* wanted : {"index", "home", "Startseite"})
     for (const auto& record : project.PageInfoList)
-      if (EqualsIgnoringCase(record->Name, wanted)) return record->Name;
+      if (SameTextAscii(record->Name, wanted)) return record->Name;
   if (project.PageInfoList.Count() > 0) return project.PageInfoList[0].Name;
   return {};
 }

@@ -5,40 +5,35 @@
 #include <iterator>
 
 #include "core/base/text_file.h"
+#include "core/base/utf8_path.h"
 
 namespace zindora {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path PathOf(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
-
-}  // namespace
-
 bool FolderExists(const std::string& folder) {
   std::error_code ec;
-  return !folder.empty() && fs::is_directory(PathOf(folder), ec);
+  return !folder.empty() && fs::is_directory(PathFromUtf8(folder), ec);
 }
 
 bool CreateFolders(const std::string& folder) {
   if (folder.empty()) return false;
   std::error_code ec;
-  const fs::path path = PathOf(folder);
+  const fs::path path = PathFromUtf8(folder);
   fs::create_directories(path, ec);
   return fs::is_directory(path, ec);
 }
 
 bool CopyFileAtomic(const std::string& source, const std::string& destination) {
   std::error_code ec;
-  const fs::path from = PathOf(source);
+  const fs::path from = PathFromUtf8(source);
   if (source.empty() || !fs::is_regular_file(from, ec)) return false;
   std::ifstream in(from, std::ios::binary);
   if (!in) return false;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
   // Copying a file onto itself leaves it as it is.
-  if (fs::equivalent(from, PathOf(destination), ec)) return true;
+  if (fs::equivalent(from, PathFromUtf8(destination), ec)) return true;
   return WriteFileAtomic(destination, bytes);
 }
 

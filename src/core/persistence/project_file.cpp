@@ -7,6 +7,7 @@
 #include "core/ports/clock.h"
 #include "core/base/ini_file.h"
 #include "core/base/time_stamp.h"
+#include "core/base/utf8_path.h"
 #include "core/ports/ui_port.h"
 #include "core/model/html_window.h"
 #include "core/model/prog_info.h"
@@ -145,10 +146,7 @@ std::string TProjectFile::DesktopFilePath() const {
 // characters it holds.
 std::string TProjectFile::InProjectDirectory(const std::string& fileName) const {
   const std::string& dir = PrjInfo.FileDir;
-  const std::u8string path = (std::filesystem::path(std::u8string(dir.begin(), dir.end())) /
-                              std::filesystem::path(std::u8string(fileName.begin(), fileName.end())))
-                                 .u8string();
-  return std::string(path.begin(), path.end());
+  return Utf8FromPath(PathFromUtf8(dir) / PathFromUtf8(fileName));
 }
 
 std::string TProjectFile::WrapperPrefix() const {
@@ -226,11 +224,9 @@ bool TProjectFile::Load(const std::string& fn) {
     return fail();
 
   std::error_code ec;
-  const std::filesystem::path native(std::u8string(fn.begin(), fn.end()));
+  const std::filesystem::path native = PathFromUtf8(fn);
   std::filesystem::path absolute = std::filesystem::absolute(native, ec);
   if (ec) absolute = native;
-  const std::u8string dir = absolute.parent_path().u8string();
-  const std::u8string name = absolute.filename().u8string();
 
   Take(c.LastPageID, PrjInfo.LastPageID);
   Take(c.FileFormat, PrjInfo.FileFormat);
@@ -246,8 +242,8 @@ bool TProjectFile::Load(const std::string& fn) {
   for (auto& record : c.Pages) PrjInfo.PageInfoList.Add(std::move(record));
   for (auto& record : c.Templates) PrjInfo.TemplateInfoList.Add(std::move(record));
   PrjInfo.Modified = false;
-  PrjInfo.FileName.assign(name.begin(), name.end());
-  PrjInfo.FileDir.assign(dir.begin(), dir.end());
+  PrjInfo.FileName = Utf8FromPath(absolute.filename());
+  PrjInfo.FileDir = Utf8FromPath(absolute.parent_path());
   return true;
 }
 

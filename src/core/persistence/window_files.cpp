@@ -9,6 +9,8 @@
 #include "core/ports/clock.h"
 #include "core/base/stored_path.h"
 #include "core/base/text_file.h"
+#include "core/base/trim.h"
+#include "core/base/utf8_path.h"
 #include "core/ports/ui_port.h"
 #include "core/components/menu.h"
 #include "core/components/menu_structure.h"
@@ -28,12 +30,6 @@ namespace zindora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void Tell(const TPrjInfo& prjInfo, const std::string& text) {
   if (prjInfo.UiPort) prjInfo.UiPort->ShowMessage(text, TMsgIcon::Error, "");
@@ -149,7 +145,7 @@ void WriteHead(TJSON& js, const TWHTMLWindow& w) {
 
 // The bytes of a file as they are; nothing when it cannot be read.
 std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
@@ -158,12 +154,12 @@ std::optional<std::string> ReadBytes(const std::string& path) {
 
 bool IsDirectory(const std::string& path) {
   std::error_code ec;
-  return fs::is_directory(path, ec);
+  return fs::is_directory(PathFromUtf8(path), ec);
 }
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  return fs::is_regular_file(PathFromUtf8(path), ec);
 }
 
 // The side file of a text area named `componentName` on the window `windowName`.
@@ -205,7 +201,7 @@ std::string TWindowFiles::WindowFilePath(const TWHTMLWindow& window) const {
 
 std::string TWindowFiles::SideFileBase(const TWHTMLWindow& window) const {
   if (!PrjInfo.FileDir.empty()) return PrjInfo.FileDir;
-  return fs::path(WindowFilePath(window)).parent_path().string();
+  return Utf8FromPath(PathFromUtf8(WindowFilePath(window)).parent_path());
 }
 
 // Saving ----------------------------------------------------------------------------------------
@@ -238,7 +234,7 @@ TWindowFiles::TSaveResult TWindowFiles::Save(TWHTMLWindow& window) {
   // The side files first: a window file is never written without the texts it names.
   for (const TSideFile& side : sideFiles) {
     std::error_code ec;
-    fs::create_directories(fs::path(side.Path).parent_path(), ec);
+    fs::create_directories(PathFromUtf8(side.Path).parent_path(), ec);
     if (!WriteFileAtomic(side.Path, *RichTextOf(*side.Area))) return TSaveResult::NotWritten;
   }
   if (!js.Save(path)) return TSaveResult::NotWritten;
@@ -250,7 +246,7 @@ TWindowFiles::TSaveResult TWindowFiles::Save(TWHTMLWindow& window) {
   const auto belongsElsewhere = [&](const std::string& oldFileName) {
     for (const TSideFile& side : sideFiles)
       if (side.Path == oldFileName) return true;
-    const std::string stem = fs::path(oldFileName).stem().string();
+    const std::string stem = Utf8FromPath(PathFromUtf8(oldFileName).stem());
     const std::string owner = stem.substr(0, stem.find('_'));
     for (const TPageInfo* record : {PrjInfo.PageInfoList.Find(owner), PrjInfo.TemplateInfoList.Find(owner)})
       if (record && record != ownRecord) return true;
@@ -261,7 +257,7 @@ TWindowFiles::TSaveResult TWindowFiles::Save(TWHTMLWindow& window) {
     if (oldFileName == side.Path) continue;
     std::error_code ec;
     if (!oldFileName.empty() && IsFile(side.Path) && IsFile(oldFileName) && !belongsElsewhere(oldFileName) &&
-        !fs::remove(oldFileName, ec))
+        !fs::remove(PathFromUtf8(oldFileName), ec))
       continue;
     oldFileName = side.Path;
   }
@@ -367,7 +363,7 @@ void TWindowFiles::ReadOwnSideFiles(TWHTMLWindow& window) const {
     auto* area = dynamic_cast<TWPageObject*>(component.get());
     if (!area || area->IsFromTemplate || !RichTextOf(*area)) continue;
     const std::string path = SideFile(area->WOType, base, window.WName, area->WName);
-    if (!IsDirectory(fs::path(path).parent_path().string())) {
+    if (!IsDirectory(Utf8FromPath(PathFromUtf8(path).parent_path()))) {
       Tell(PrjInfo, MissingSideFolderMessage(area->WOType, base));
       continue;
     }
@@ -424,7 +420,7 @@ std::optional<std::vector<std::unique_ptr<TWObject>>> TWindowFiles::ReadComponen
 
   const TWHTMLTemplate* open = PrjInfo.GetTemplateObject(record.Name);
   const std::string base =
-      PrjInfo.FileDir.empty() ? fs::path(ToNativePath(fileName, {})).parent_path().string() : PrjInfo.FileDir;
+      PrjInfo.FileDir.empty() ? Utf8FromPath(PathFromUtf8(ToNativePath(fileName, {})).parent_path()) : PrjInfo.FileDir;
   std::vector<std::unique_ptr<TWObject>> components;
   for (TReadComponent& read : list) {
     TWPageObject& component = *read.Component;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/base/ascii_text.h"
 #include "core/base/text_file.h"
+#include "core/base/utf8_path.h"
 
 namespace zindora {
 
@@ -149,9 +151,8 @@ private:
   void AppendPicture(const TRichTextPicture& picture) {
     const std::string fileName = ExportPictureFileName(picture, ++PictureCount);
     if (!Options.PictureFolder.empty()) {
-      const std::filesystem::path folder(std::u8string(Options.PictureFolder.begin(), Options.PictureFolder.end()));
-      const std::u8string path = (folder / std::u8string(fileName.begin(), fileName.end())).u8string();
-      WriteFileAtomic(std::string(path.begin(), path.end()), picture.Data);  // a failure is not reported
+      const std::string path = Utf8FromPath(PathFromUtf8(Options.PictureFolder) / PathFromUtf8(fileName));
+      WriteFileAtomic(path, picture.Data);  // a failure is not reported
     }
     Out += "<IMG src=\"" + fileName + "\"";
     if (picture.Width > 0) Out += " width=\"" + std::to_string(picture.Width) + "\"";
@@ -179,9 +180,7 @@ std::string ExportPictureFileName(const TRichTextPicture& picture, int number) {
     for (const char c : candidate)
       plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
     if (plain) {
-      extension = "." + candidate;
-      for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      extension = "." + LowerAscii(candidate);
     }
   }
   if (extension.empty()) extension = SniffExtension(picture.Data);

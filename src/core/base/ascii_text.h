@@ -1,13 +1,20 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace zindora {
 
-// Comparisons that ignore the letter case of ASCII letters only; every other byte compares
-// by its value. Field and table names are matched this way, as are the text conditions of
-// an SQL description.
+// Letter case of ASCII letters only; every other byte keeps and compares by its value. Field
+// and table names are matched this way, as are the text conditions of an SQL description,
+// file extensions and the names in the desktop file.
 
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+inline std::string LowerAscii(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = LowerAscii(c);
+  return result;
+}
 
 inline bool SameTextAscii(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
