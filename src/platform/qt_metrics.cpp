@@ -12,8 +12,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "core/base/ascii_text.h"
@@ -73,65 +71,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
   }
   return lines;
-}
-
-// A number as the chart writes its values: at least one integer digit, no thousands
-// separator, up to 15 decimals without trailing zeros. The decimal separator is ","; in the
-// fonts in use "," and "." are equally wide, so the widths hold for either separator.
-std::string ChartNumberText(double value) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.15f", value);
-  std::string text = buffer;
-  if (const auto dot = text.find('.'); dot != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    else text[dot] = ',';
-  }
-  if (text == "-0") text = "0";
-  return text;
-}
-
-std::string FixedText(double value, int decimals) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  std::replace(text.begin(), text.end(), '.', ',');
-  if (text.find_first_not_of("-0,") == std::string::npos && text.front() == '-') text.erase(0, 1);
-  return text;
-}
-
-int DecimalsOf(double value) {
-  const std::string text = ChartNumberText(value);
-  const auto comma = text.find(',');
-  return comma == std::string::npos ? 0 : static_cast<int>(text.size() - comma - 1);
-}
-
-// A sample of a time label for measuring: every digit of the format as "8" (all digits of the
-// fonts in use are equally wide), the separators as they are.
-std::string TimeSample(const std::string& format) {
-  std::string sample;
-  for (char c : format) sample += std::string("hHnNmMsSzZ").find(c) != std::string::npos ? '8' : c;
-  return sample.empty() ? std::string("88") : sample;
-}
-
-// The step of a value axis that runs over range with at most labelCount labels: the chosen
-// step width made coarser when it would give too many labels, or, without one, the coarsest
-// of the steps 1, 0.5, 0.2, 0.1, ... times a power of ten that still gives more labels than
-// fit divided once more.
-double AxisStep(double range, double stepWidth, int labelCount) {
-  if (stepWidth > 0) {
-    const double n = std::floor(range / stepWidth);
-    const double t = n * stepWidth / std::max(1, labelCount - 1);
-    return t > stepWidth ? std::ceil(t / stepWidth) * stepWidth : stepWidth;
-  }
-  static const double cycle[] = {2.0, 2.5, 2.0};
-  double step = std::pow(10.0, std::ceil(std::log10(range)));
-  double remembered = step;
-  for (int k = 0; k < 200 && std::floor(range / step) <= labelCount; ++k) {
-    remembered = step;
-    step /= cycle[k % 3];
-  }
-  return remembered;
 }
 
 // The largest pixel size fonts are measured at; beyond it the font engine gives no sensible
@@ -325,114 +264,6 @@ std::optional<TPixelSize> TQtMetrics::PictureSize(const std::string& path) {
   if (!size.isValid()) size = reader.read().size();
   if (!size.isValid() || size.isEmpty()) return std::nullopt;
   return TPixelSize{size.width(), size.height()};
-}
-
-// The design chart's measures, laid out like the chart the site build draws: a legend entry is
-// a colour square one em high, a gap of one em, the value and the label (" " + label); the
-// legend's inner margin is a third of an em. The frame pen is 1 pixel wide and the chart has
-// no bevel, so its client area is the whole control. Header and footer each take one em.
-TBarChartMeasures TQtMetrics::MeasureBarChart(const TBarChartDesign& chart) {
-  TBarChartMeasures m;
-  const TDesignFont& font = chart.Font;
-  const int em = PixelSize(font);
-  const int third = static_cast<int>(std::lround(em / 3.0));
-  const int thirdUp = (em + 2) / 3;
-  const int count = static_cast<int>(chart.Values.size());
-  const auto label = [&](int i) {
-    return i < static_cast<int>(chart.Labels.size()) ? chart.Labels[i] : std::string();
-  };
-  const auto valueText = [&](int i) {
-    return chart.TimeValues ? TimeSample(chart.ShortTimeFormat) : ChartNumberText(chart.Values[i]);
-  };
-  const bool sideLegend = chart.LegendAlign != 2 && chart.LegendAlign != 3;
-
-  m.BorderPenWidth = 1;
-  m.ClientWidth = chart.Width;
-  m.ClientHeight = chart.Height;
-  m.HeaderHeight = chart.HeaderText.empty() ? 0 : em;
-  m.FooterHeight = chart.FooterText.empty() ? 0 : em;
-
-  if (chart.Legend) {
-    std::vector<int> valueWidths(count), nameWidths(count);
-    for (int i = 0; i < count; ++i) {
-      valueWidths[i] = TextWidth(valueText(i), font);
-      std::string spaced = " ";
-      spaced += label(i);
-      nameWidths[i] = TextWidth(spaced, font);
-    }
-    if (!chart.LegendAutoSize) {
-      m.LegendWidth = chart.LegendWidth;
-      m.LegendHeight = chart.LegendHeight;
-    } else if (sideLegend) {
-      const int maxValue = count ? *std::max_element(valueWidths.begin(), valueWidths.end()) : 0;
-      const int maxName = count ? *std::max_element(nameWidths.begin(), nameWidths.end()) : 0;
-      m.LegendWidth = maxValue + maxName + 2 * em + 2 * third;
-      m.LegendHeight = count * em + third * (count + 1);
-    } else {
-      // Above or below the plot: as few rows as let the entries fit the chart's width.
-      for (int rows = 1; rows <= count; ++rows) {
-        const int columns = (count + rows - 1) / rows;
-        std::vector<int> columnValue(columns, 0), columnName(columns, 0);
-        for (int k = 0; k < count; ++k) {
-          columnValue[k % columns] = std::max(columnValue[k % columns], valueWidths[k]);
-          columnName[k % columns] = std::max(columnName[k % columns], nameWidths[k]);
-        }
-        int total = 2 * third;
-        for (int j = 0; j < columns; ++j) total += columnValue[j] + columnName[j] + (j == 0 ? 2 : 3) * em;
-        if (total + 2 * chart.Margin <= chart.Width) {
-          m.LegendWidth = total;
-          m.LegendHeight = rows * em + third * (rows + 1);
-          break;
-        }
-      }
-    }
-  }
-
-  if (chart.AxisVisible && chart.AxisLabels) {
-    if (chart.TimeValues) {
-      m.ValueAxisLabelWidth = TextWidth(TimeSample(chart.ShortTimeFormat), font);
-    } else {
-      double low = 0, high = 0;
-      for (double v : chart.Values) {
-        if (std::isfinite(v)) {
-          low = std::min(low, v);
-          high = std::max(high, v);
-        }
-      }
-      const double range = high - low;
-      if (range <= 0) {
-        m.ValueAxisLabelWidth = TextWidth("0", font);
-      } else {
-        // How many labels the axis has room for: along upright bars one label per em and a
-        // third, across lying bars one per width of the next power of ten and a gap.
-        int nameWidth = 0;
-        for (int i = 0; i < count; ++i) nameWidth = std::max(nameWidth, TextWidth(label(i), font));
-        int length = 0, perLabel = 1;
-        if (chart.VerticalBars) {
-          length = chart.Height - 2 * chart.Margin - 5 - em;
-          if (m.HeaderHeight) length -= em + thirdUp;
-          if (m.FooterHeight) length -= em + thirdUp;
-          if (chart.Legend && !sideLegend) length -= m.LegendHeight + chart.Margin;
-          perLabel = thirdUp + em;
-        } else {
-          length = chart.Width - 2 * chart.Margin - 5 - nameWidth;
-          if (chart.Legend && sideLegend) length -= m.LegendWidth + chart.Margin;
-          perLabel = TextWidth(ChartNumberText(std::pow(10.0, std::ceil(std::log10(range)))), font) +
-                     static_cast<int>(std::ceil(em / 0.6));
-        }
-        const double fitting = std::max(0, length) / static_cast<double>(std::max(1, perLabel));
-        const int labelCount = std::max(2, static_cast<int>(std::lround(fitting)) + 1);
-        const double step = AxisStep(range, chart.StepWidth, labelCount);
-        const int decimals = DecimalsOf(step);
-        int widest = 0;
-        const double first = std::ceil(low / step - 1e-9), last = std::floor(high / step + 1e-9);
-        for (double i = first, n = 0; i <= last && n < 1000; i += 1, n += 1)
-          widest = std::max(widest, TextWidth(FixedText(i * step, decimals), font));
-        m.ValueAxisLabelWidth = widest;
-      }
-    }
-  }
-  return m;
 }
 
 }  // namespace zindora

@@ -38,7 +38,6 @@ public:
   std::vector<std::string> InstalledFonts() override;
   TPixelSize NaturalSize(const TNaturalSizeRequest& request) override;
   std::optional<TPixelSize> PictureSize(const std::string& path) override;
-  TBarChartMeasures MeasureBarChart(const TBarChartDesign& chart) override;
 
   // The Qt font that shows a design font: the family without the apostrophes a font list may
   // put around it ("Arial" for an empty name), the pixel size of the points at 96 pixels per

@@ -239,21 +239,30 @@ TEST_F(BarChartTest, ASizeAlongTheBarsMakesTheGapAutomatic) {
   }
 }
 
-// The fake measures (9-point font: characters 6 px wide, 12 px high): legend beside the bars
-// 4 * 6 + 2 * 12 + 8 = 56 wide, legend above or below 3 * 12 + 8 = 44 high, frame pen 1,
-// widest value label "120" = 18.
+// The design chart is laid out as the website's chart (TChartLayout) with the fake measures
+// (9-point font: 12 px high, a third of it 4; characters 6 px wide). Values "12,5", "7", "120":
+// legend beside the bars 24 + 30 (" Nord") + 2 * 12 + 2 * 4 = 86 wide; on a 200 px high chart
+// the value axis runs in steps of 20 up to "140", 18 px wide; frame pen 1.
 TEST_F(BarChartTest, TheExtentAlongTheBarsFollowsTheRedrawnChart) {
   TWBarChart& upright = Chart();
   upright.SetDataItems(ThreeValues());
   Inspector.Fill(upright);
   ASSERT_EQ(Enter(oiiBarDistance, "6"), srApplied);
-  // fixed part 56 + 2 * 10 + 2 * 1 + 2 * 3 + 18 + 4 = 106; + 2 * 6 + 4 * 20
-  EXPECT_EQ(upright.WWidth, 198);
-  EXPECT_EQ(RowValue(oiiWidth), "198");
+  // fixed part 86 + 2 * 10 + 2 * 1 + 2 * 3 + 18 + 4 = 136; + 2 * 6 + 4 * 20
+  EXPECT_EQ(upright.WWidth, 228);
+  EXPECT_EQ(RowValue(oiiWidth), "228");
   EXPECT_EQ(upright.WHeight, 200);
   ASSERT_EQ(Enter(oiiBarWidth, "10"), srApplied);
-  EXPECT_EQ(upright.WWidth, 106 + 2 * 6 + 4 * 10);
-  EXPECT_EQ(upright.DesignLayout().BarThickness, 10);
+  EXPECT_EQ(upright.WWidth, 136 + 2 * 6 + 4 * 10);
+  EXPECT_EQ(upright.DesignBarSizing().BarThickness, 10);
+
+  // A legend that is not sized automatically counts with its stored width.
+  TWBarChart& fixedLegend = Chart();
+  fixedLegend.SetDataItems(ThreeValues());
+  fixedLegend.WLegendAutoSize = false;
+  Inspector.Fill(fixedLegend);
+  ASSERT_EQ(Enter(oiiBarDistance, "6"), srApplied);
+  EXPECT_EQ(fixedLegend.WWidth, 136 - 86 + 100 + 2 * 6 + 4 * 20);
 
   TWBarChart& lying = Chart();
   lying.SetDataItems(ThreeValues());
@@ -263,9 +272,11 @@ TEST_F(BarChartTest, TheExtentAlongTheBarsFollowsTheRedrawnChart) {
   lying.WHeaderText = "Umsatz";
   Inspector.Fill(lying);
   ASSERT_EQ(Enter(oiiBarDistance, "4"), srApplied);
-  // fixed part 44 + 20 + 2 + 6 + 18 + 4 + (12 + 1) for the title = 107; + 2 * 4 + 4 * 15
-  EXPECT_EQ(lying.WHeight, 175);
-  EXPECT_EQ(RowValue(oiiHeight), "175");
+  // The legend below fits the 300 px in one row: 12 + 2 * 4 = 20 high; the value axis along
+  // the bars runs in steps of 20 up to "120". Fixed part 20 + 20 + 2 + 6 + 18 + 4 + (12 + 1)
+  // for the title = 83; + 2 * 4 + 4 * 15
+  EXPECT_EQ(lying.WHeight, 151);
+  EXPECT_EQ(RowValue(oiiHeight), "151");
   EXPECT_EQ(lying.WWidth, 300);
 }
 
@@ -277,17 +288,17 @@ TEST_F(BarChartTest, AutomaticGapOrWidthKeepsTheExtent) {
   // Gap automatic: bars of the given width spread over the unchanged width.
   ASSERT_EQ(Enter(oiiBarWidth, "25"), srApplied);
   EXPECT_EQ(chart.WWidth, 300);
-  EXPECT_EQ(chart.DesignLayout().Extent, 300);
-  EXPECT_EQ(chart.DesignLayout().BarThickness, 25);
+  EXPECT_EQ(chart.DesignBarSizing().Extent, 300);
+  EXPECT_EQ(chart.DesignBarSizing().BarThickness, 25);
 
-  // Width automatic: the bars are (client width 298 - fixed part 106 - 2 * 6) div 4 thick.
+  // Width automatic: the bars are (client width 300 - fixed part 136 - 2 * 6) div 4 thick.
   chart.WBarWidth = 0;
   Inspector.Fill(chart);
   ASSERT_EQ(Enter(oiiBarDistance, "6"), srApplied);
   EXPECT_EQ(chart.WBarWidth, 0);
   EXPECT_EQ(chart.WWidth, 300);
-  EXPECT_EQ(chart.DesignLayout().Extent, 300);
-  EXPECT_EQ(chart.DesignLayout().BarThickness, 45);
+  EXPECT_EQ(chart.DesignBarSizing().Extent, 300);
+  EXPECT_EQ(chart.DesignBarSizing().BarThickness, 38);
 }
 
 TEST_F(BarChartTest, NothingIsSizedWithoutValuesOrMeasurements) {
@@ -295,7 +306,7 @@ TEST_F(BarChartTest, NothingIsSizedWithoutValuesOrMeasurements) {
   Inspector.Fill(empty);
   ASSERT_EQ(Enter(oiiBarDistance, "6"), srApplied);
   EXPECT_EQ(empty.WWidth, 300);
-  EXPECT_EQ(empty.DesignLayout().BarThickness, 0);
+  EXPECT_EQ(empty.DesignBarSizing().BarThickness, 0);
 
   Project.Metrics = nullptr;
   TWBarChart& unmeasured = Chart();
@@ -378,29 +389,6 @@ TEST_F(BarChartTest, ValuesReachTheCopiesOnOpenDependants) {
   EXPECT_EQ(copy.WValueCount, 3);
   original.SetDataItems({{"Ost", 1, clBlack}});
   EXPECT_EQ(copy.DataValuesText(), "Ost");
-}
-
-TEST_F(BarChartTest, DesignChartPlotsTimesByTheirTimeOfDay) {
-  TWBarChart& chart = Chart();
-  chart.SetDataItems({{"a", Time(45000, 10, 30, 0), clRed}, {"b", Time(45001, 11, 45, 15), clRed}});
-  TBarChartDesign design = chart.DesignChart();
-  EXPECT_FALSE(design.TimeValues);
-  EXPECT_EQ(design.Values, chart.WDoubleValues);
-  EXPECT_EQ(design.ShortTimeFormat, "");
-
-  chart.WValueType = cvtTime;
-  design = chart.DesignChart();
-  EXPECT_TRUE(design.TimeValues);
-  ASSERT_EQ(design.Values.size(), 2u);
-  EXPECT_NEAR(design.Values[0], 0.4375, 1e-9);
-  EXPECT_NEAR(design.Values[1], Time(0, 11, 45, 15), 1e-9);
-  EXPECT_EQ(design.ShortTimeFormat, "hh:nn");
-  EXPECT_EQ(design.Labels, (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(design.Width, 300);
-  EXPECT_EQ(design.Height, 200);
-  EXPECT_EQ(design.Margin, 10);
-  EXPECT_EQ(design.LegendAlign, 1);
-  EXPECT_EQ(design.Font.SizePoints, 9);
 }
 
 TEST(BarChartTimes, SetMinMaxTime) {

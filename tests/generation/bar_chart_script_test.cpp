@@ -1,6 +1,7 @@
 // The bar chart's canvas script. Expected lines are worked out by hand from the layout rules
 // with the fake measurements: a 12px font is 9 points, 12 pixels high, and every character is
-// 6 pixels wide; so r3 = c3 = 4.
+// 6 pixels wide; so r3 = c3 = 4. The five charts of the golden page Statistik.htm are checked
+// against the lines that page holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "core/base/format_settings.h"
+#include "core/base/text_file.h"
 #include "core/components/bar_chart.h"
+#include "core/components/chart_layout.h"
 #include "core/generation/build_state.h"
 #include "core/generation/emit_bar_chart.h"
 #include "core/model/html_window.h"
@@ -26,6 +29,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The canvas and script of a chart as the golden website of the bar charts holds them: the
+// charts worked out below are the charts of that page, so their expected lines are written
+// once, there.
+std::vector<std::string> GoldenChartScript(const std::string& name) {
+  const auto page = ReadTextFileLines(std::string(ZINDORA_TEST_DATA) + "/golden/bar_charts/expected/Statistik.htm");
+  if (!page) return {"golden page not readable"};
+  std::vector<std::string> lines;
+  for (const std::string& line : *page) {
+    if (lines.empty() && line.rfind("<canvas id=\"" + name + "\"", 0) != 0) continue;
+    lines.push_back(line);
+    if (line == "</script>") break;
+  }
   return lines;
 }
 
@@ -93,152 +111,7 @@ TEST_F(BarChartScriptTest, UprightBarsWithLegendHeaderAndValueLabels) {
   chart.WHeaderText = "Umsatz \"2024\"";
   chart.WHAlign = TAlignment::taCenter;
 
-  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Diagramm" width="300" height="200">
-</canvas>
-<script language="javascript">
-function initDiagramm() {
-  var cv = document.getElementById("Diagramm");
-  var ctx = cv.getContext("2d");
-  cv.width = 300;
-  cv.height = 200;
-  ctx.font = "12px Arial";
-  ctx.textBaseline = "bottom";
-  ctx.fillStyle = "#FFFBF0";
-  ctx.fillRect(0, 0, 300, 200);
-  ctx.strokeStyle = "#000000";
-  ctx.strokeRect(27, 26, 167, 147);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.strokeStyle = "black";
-  ctx.strokeRect(204, 26, 86, 52);
-  ctx.fillRect(205, 27, 84, 50);
-  ctx.strokeRect(208, 30, 12, 12);
-  ctx.fillStyle = "#FF0000";
-  ctx.fillRect(209, 31, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("3 Nord", 250, 42);
-  ctx.strokeRect(208, 46, 12, 12);
-  ctx.fillStyle = "#008000";
-  ctx.fillRect(209, 47, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("7 Süd", 250, 58);
-  ctx.strokeRect(208, 62, 12, 12);
-  ctx.fillStyle = "#0000FF";
-  ctx.fillRect(209, 63, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("12,5 West", 232, 74);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 173);
-  ctx.lineTo(27, 173);
-  ctx.stroke();
-  ctx.fillText("0", 16, 179);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 154);
-  ctx.lineTo(194, 154);
-  ctx.stroke();
-  ctx.fillText("2", 16, 160);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 134);
-  ctx.lineTo(194, 134);
-  ctx.stroke();
-  ctx.fillText("4", 16, 140);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 115);
-  ctx.lineTo(194, 115);
-  ctx.stroke();
-  ctx.fillText("6", 16, 121);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 95);
-  ctx.lineTo(194, 95);
-  ctx.stroke();
-  ctx.fillText("8", 16, 101);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 76);
-  ctx.lineTo(194, 76);
-  ctx.stroke();
-  ctx.fillText("10", 10, 82);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 56);
-  ctx.lineTo(194, 56);
-  ctx.stroke();
-  ctx.fillText("12", 10, 62);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 37);
-  ctx.lineTo(194, 37);
-  ctx.stroke();
-  ctx.fillText("14", 10, 43);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(54, 173);
-  ctx.lineTo(54, 178);
-  ctx.stroke();
-  ctx.fillText("Nord", 42, 190);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(109, 173);
-  ctx.lineTo(109, 178);
-  ctx.stroke();
-  ctx.fillText("Süd", 100, 190);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(164, 173);
-  ctx.lineTo(164, 178);
-  ctx.stroke();
-  ctx.fillText("West", 152, 190);
-  ctx.strokeRect(44, 144, 20, 28);
-  ctx.fillStyle = "#FF0000";
-  ctx.fillRect(45, 145, 18, 26);
-  ctx.strokeRect(99, 105, 20, 67);
-  ctx.fillStyle = "#008000";
-  ctx.fillRect(100, 106, 18, 65);
-  ctx.strokeRect(154, 51, 20, 121);
-  ctx.fillStyle = "#0000FF";
-  ctx.fillRect(155, 52, 18, 119);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(54, 144);
-  ctx.lineTo(54, 139);
-  ctx.stroke();
-  ctx.strokeRect(50, 126, 7, 14);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(51, 127, 5, 12);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("3", 52, 140);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(109, 105);
-  ctx.lineTo(109, 100);
-  ctx.stroke();
-  ctx.strokeRect(105, 87, 7, 14);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(106, 88, 5, 12);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("7", 107, 101);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(164, 51);
-  ctx.lineTo(164, 46);
-  ctx.stroke();
-  ctx.strokeRect(151, 33, 25, 14);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(152, 34, 23, 12);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("12,5", 153, 47);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("Umsatz \"2024\"", 150 - Math.round(ctx.measureText("Umsatz \"2024\"").width / 2), 22);
-}
-initDiagramm();
-</script>)");
+  const std::vector<std::string> expected = GoldenChartScript("Diagramm");
   EXPECT_EQ(Emit(chart), expected);
   EXPECT_EQ(Build.ComponentCssLines,
             (std::vector<std::string>{"#Diagramm {", "position:absolute;", "top:40px;", "left:30px;", "}", ""}));
@@ -262,112 +135,7 @@ TEST_F(BarChartScriptTest, SetBarWidthAndGapGrowTheCanvasAndTheLegendWraps) {
   chart.WValueToBar = false;
   chart.WLegendAlign = laBottom;
 
-  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Wachstum" width="193" height="200">
-</canvas>
-<script language="javascript">
-function initWachstum() {
-  var cv = document.getElementById("Wachstum");
-  var ctx = cv.getContext("2d");
-  cv.width = 193;
-  cv.height = 200;
-  ctx.font = "12px Arial";
-  ctx.textBaseline = "bottom";
-  ctx.fillStyle = "#FFFBF0";
-  ctx.fillRect(0, 0, 193, 200);
-  ctx.strokeStyle = "#000000";
-  ctx.strokeRect(33, 10, 150, 117);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.strokeStyle = "black";
-  ctx.strokeRect(11, 154, 170, 36);
-  ctx.fillRect(12, 155, 168, 34);
-  ctx.strokeRect(15, 158, 12, 12);
-  ctx.fillStyle = "#FF0000";
-  ctx.fillRect(16, 159, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("1 A", 39, 170);
-  ctx.strokeRect(57, 158, 12, 12);
-  ctx.fillStyle = "#00FF00";
-  ctx.fillRect(58, 159, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("2 B", 93, 170);
-  ctx.strokeRect(123, 158, 12, 12);
-  ctx.fillStyle = "#0000FF";
-  ctx.fillRect(124, 159, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("3 C", 147, 170);
-  ctx.strokeRect(15, 174, 12, 12);
-  ctx.fillStyle = "#FFFF00";
-  ctx.fillRect(16, 175, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("4 D", 39, 186);
-  ctx.strokeRect(57, 174, 12, 12);
-  ctx.fillStyle = "#FF00FF";
-  ctx.fillRect(58, 175, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("4,5 E", 81, 186);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(28, 127);
-  ctx.lineTo(33, 127);
-  ctx.stroke();
-  ctx.fillText("0,0", 10, 133);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(28, 65);
-  ctx.lineTo(183, 65);
-  ctx.stroke();
-  ctx.fillText("2,5", 10, 71);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(48, 127);
-  ctx.lineTo(48, 132);
-  ctx.stroke();
-  ctx.fillText("A", 45, 144);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(78, 127);
-  ctx.lineTo(78, 132);
-  ctx.stroke();
-  ctx.fillText("B", 75, 144);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(108, 127);
-  ctx.lineTo(108, 132);
-  ctx.stroke();
-  ctx.fillText("C", 105, 144);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(138, 127);
-  ctx.lineTo(138, 132);
-  ctx.stroke();
-  ctx.fillText("D", 135, 144);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(168, 127);
-  ctx.lineTo(168, 132);
-  ctx.stroke();
-  ctx.fillText("E", 165, 144);
-  ctx.strokeRect(38, 102, 20, 24);
-  ctx.fillStyle = "#FF0000";
-  ctx.fillRect(39, 103, 18, 22);
-  ctx.strokeRect(68, 77, 20, 49);
-  ctx.fillStyle = "#00FF00";
-  ctx.fillRect(69, 78, 18, 47);
-  ctx.strokeRect(98, 52, 20, 74);
-  ctx.fillStyle = "#0000FF";
-  ctx.fillRect(99, 53, 18, 72);
-  ctx.strokeRect(128, 27, 20, 99);
-  ctx.fillStyle = "#FFFF00";
-  ctx.fillRect(129, 28, 18, 97);
-  ctx.strokeRect(158, 15, 20, 111);
-  ctx.fillStyle = "#FF00FF";
-  ctx.fillRect(159, 16, 18, 109);
-  ctx.fillStyle = "#000000";
-}
-initWachstum();
-</script>)");
+  const std::vector<std::string> expected = GoldenChartScript("Wachstum");
   EXPECT_EQ(Emit(chart), expected);
 }
 
@@ -391,131 +159,7 @@ TEST_F(BarChartScriptTest, LyingBarsWithRotatedValueLabelsAndAZeroBar) {
   chart.WFooterText = "Quelle: a\\b";
   chart.WHAlign = TAlignment::taRightJustify;
 
-  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Obst" width="300" height="150">
-</canvas>
-<script language="javascript">
-function initObst() {
-  var cv = document.getElementById("Obst");
-  var ctx = cv.getContext("2d");
-  cv.width = 300;
-  cv.height = 150;
-  ctx.font = "12px Arial";
-  ctx.textBaseline = "bottom";
-  ctx.fillStyle = "#FFFBF0";
-  ctx.fillRect(0, 0, 300, 150);
-  ctx.strokeStyle = "#000000";
-  ctx.strokeRect(171, 10, 119, 97);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.strokeStyle = "black";
-  ctx.strokeRect(10, 10, 98, 52);
-  ctx.fillRect(11, 11, 96, 50);
-  ctx.strokeRect(14, 14, 12, 12);
-  ctx.fillStyle = "#808000";
-  ctx.fillRect(15, 15, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("42 Äpfel", 38, 26);
-  ctx.strokeRect(14, 30, 12, 12);
-  ctx.fillStyle = "#008080";
-  ctx.fillRect(15, 31, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("25 Birnen", 38, 42);
-  ctx.strokeRect(14, 46, 12, 12);
-  ctx.fillStyle = "#800080";
-  ctx.fillRect(15, 47, 10, 10);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("0 Kirschen", 44, 58);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(166, 91);
-  ctx.lineTo(171, 91);
-  ctx.stroke();
-  ctx.fillText("Kirschen", 118, 100);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(166, 59);
-  ctx.lineTo(171, 59);
-  ctx.stroke();
-  ctx.fillText("Birnen", 118, 68);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(166, 27);
-  ctx.lineTo(171, 27);
-  ctx.stroke();
-  ctx.fillText("Äpfel", 118, 36);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(171, 112);
-  ctx.lineTo(171, 107);
-  ctx.stroke();
-  ctx.fillText("0", 170, 125);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(215, 112);
-  ctx.lineTo(215, 10);
-  ctx.stroke();
-  ctx.fillText("20", 211, 125);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(260, 112);
-  ctx.lineTo(260, 10);
-  ctx.stroke();
-  ctx.fillText("40", 256, 125);
-  ctx.strokeRect(172, 45, 55, 28);
-  ctx.fillStyle = "#008080";
-  ctx.fillRect(173, 46, 53, 26);
-  ctx.strokeRect(172, 13, 93, 28);
-  ctx.fillStyle = "#808000";
-  ctx.fillRect(173, 14, 91, 26);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(171, 91);
-  ctx.lineTo(176, 91);
-  ctx.stroke();
-  ctx.save();
-  ctx.translate(176, 91);
-  ctx.rotate(90 * Math.PI / 180);
-  ctx.strokeRect(-4, -16, 7, 16);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(-3, -15, 5, 14);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("0", -2, -1);
-  ctx.restore();
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(227, 59);
-  ctx.lineTo(232, 59);
-  ctx.stroke();
-  ctx.save();
-  ctx.translate(232, 59);
-  ctx.rotate(90 * Math.PI / 180);
-  ctx.strokeRect(-7, -16, 13, 16);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(-6, -15, 11, 14);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("25", -5, -1);
-  ctx.restore();
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(265, 27);
-  ctx.lineTo(270, 27);
-  ctx.stroke();
-  ctx.save();
-  ctx.translate(270, 27);
-  ctx.rotate(90 * Math.PI / 180);
-  ctx.strokeRect(-7, -16, 13, 16);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(-6, -15, 11, 14);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("42", -5, -1);
-  ctx.restore();
-  ctx.fillStyle = "#000000";
-  ctx.fillText("Quelle: a\\b", 290 - ctx.measureText("Quelle: a\\b").width, 140);
-}
-initObst();
-</script>)");
+  const std::vector<std::string> expected = GoldenChartScript("Obst");
   EXPECT_EQ(Emit(chart), expected);
 }
 
@@ -529,103 +173,7 @@ TEST_F(BarChartScriptTest, TimeAxisCountsPastTheEndOfTheDay) {
   chart.WLegend = false;
   chart.WValueToBarVertical = true;
 
-  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Zeiten" width="200" height="100">
-</canvas>
-<script language="javascript">
-function initZeiten() {
-  var cv = document.getElementById("Zeiten");
-  var ctx = cv.getContext("2d");
-  cv.width = 200;
-  cv.height = 100;
-  ctx.font = "12px Arial";
-  ctx.textBaseline = "bottom";
-  ctx.fillStyle = "#FFFBF0";
-  ctx.fillRect(0, 0, 200, 100);
-  ctx.strokeStyle = "#000000";
-  ctx.strokeRect(27, 10, 163, 63);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 58);
-  ctx.lineTo(27, 58);
-  ctx.stroke();
-  ctx.fillText("Di", 10, 67);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(22, 27);
-  ctx.lineTo(27, 27);
-  ctx.stroke();
-  ctx.fillText("Mo", 10, 36);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(27, 78);
-  ctx.lineTo(27, 73);
-  ctx.stroke();
-  ctx.fillText("00:00", 14, 91);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(63, 78);
-  ctx.lineTo(63, 10);
-  ctx.stroke();
-  ctx.fillText("06:00", 50, 91);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(100, 78);
-  ctx.lineTo(100, 10);
-  ctx.stroke();
-  ctx.fillText("12:00", 87, 91);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(137, 78);
-  ctx.lineTo(137, 10);
-  ctx.stroke();
-  ctx.fillText("18:00", 124, 91);
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(174, 78);
-  ctx.lineTo(174, 10);
-  ctx.stroke();
-  ctx.fillText("24:00", 161, 91);
-  ctx.strokeRect(28, 48, 73, 20);
-  ctx.fillStyle = "#800000";
-  ctx.fillRect(29, 49, 71, 18);
-  ctx.strokeRect(28, 17, 137, 20);
-  ctx.fillStyle = "#000080";
-  ctx.fillRect(29, 18, 135, 18);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(101, 58);
-  ctx.lineTo(106, 58);
-  ctx.stroke();
-  ctx.save();
-  ctx.translate(106, 58);
-  ctx.rotate(90 * Math.PI / 180);
-  ctx.strokeRect(-16, -16, 31, 16);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(-15, -15, 29, 14);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("12:00", -14, -1);
-  ctx.restore();
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(165, 27);
-  ctx.lineTo(170, 27);
-  ctx.stroke();
-  ctx.save();
-  ctx.translate(170, 27);
-  ctx.rotate(90 * Math.PI / 180);
-  ctx.strokeRect(-16, -16, 31, 16);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.fillRect(-15, -15, 29, 14);
-  ctx.fillStyle = "#000000";
-  ctx.fillText("22:30", -14, -1);
-  ctx.restore();
-  ctx.fillStyle = "#000000";
-}
-initZeiten();
-</script>)");
+  const std::vector<std::string> expected = GoldenChartScript("Zeiten");
   EXPECT_EQ(Emit(chart), expected);
 }
 
@@ -690,37 +238,7 @@ TEST_F(BarChartScriptTest, LegendWithoutRoomIsNotDrawn) {
 // (legendW = 2*12 + 2*4 = 32, legendH = 4); the label column holds "0".
 TEST_F(BarChartScriptTest, ChartWithoutValues) {
   TWBarChart& chart = Chart("Leer", 0, 0, 200, 150, {});
-  const std::vector<std::string> expected = SplitLines(R"(<canvas id="Leer" width="200" height="150">
-</canvas>
-<script language="javascript">
-function initLeer() {
-  var cv = document.getElementById("Leer");
-  var ctx = cv.getContext("2d");
-  cv.width = 200;
-  cv.height = 150;
-  ctx.font = "12px Arial";
-  ctx.textBaseline = "bottom";
-  ctx.fillStyle = "#FFFBF0";
-  ctx.fillRect(0, 0, 200, 150);
-  ctx.strokeStyle = "#000000";
-  ctx.strokeRect(21, 10, 127, 113);
-  ctx.fillStyle = "#FFFFFF";
-  ctx.strokeStyle = "black";
-  ctx.strokeRect(158, 10, 32, 4);
-  ctx.fillRect(159, 11, 30, 2);
-  ctx.fillStyle = "#000000";
-  ctx.beginPath();
-  ctx.strokeStyle = "#808080";
-  ctx.moveTo(16, 123);
-  ctx.lineTo(21, 123);
-  ctx.stroke();
-  ctx.fillText("0", 10, 129);
-  ctx.fillStyle = "#000000";
-  ctx.fillStyle = "#000000";
-  ctx.fillStyle = "#000000";
-}
-initLeer();
-</script>)");
+  const std::vector<std::string> expected = GoldenChartScript("Leer");
   EXPECT_EQ(Emit(chart), expected);
 }
 

@@ -20,9 +20,6 @@ namespace zindora {
 //                       height + 4; edit: text width + 8 x font height + 8; memo, list, menu: widest
 //                       line + 8 x lines * font height + 4
 //   pictures          = the sizes put into Pictures, nothing for other files
-//   chart             = legend (widest label + 2 * font height + 8) x (labels * font height + 8),
-//                       frame pen 1, value labels as wide as the largest value's integer digits,
-//                       header and footer one font height each, client area = size - 2 * pen
 class TFakeMetrics : public TMetrics {
 public:
   std::set<std::string> InstalledFontNames{"Arial", "Brush Script MT", "Comic Sans MS", "Courier",
@@ -77,26 +74,6 @@ public:
     auto it = Pictures.find(path);
     if (it == Pictures.end()) return std::nullopt;
     return it->second;
-  }
-
-  TBarChartMeasures MeasureBarChart(const TBarChartDesign& c) override {
-    TBarChartMeasures m;
-    const int h = FontHeight(c.Font);
-    if (c.Legend) {
-      int widest = 0;
-      for (const auto& label : c.Labels) widest = std::max(widest, TextWidth(label, c.Font));
-      m.LegendWidth = widest + 2 * h + 8;
-      m.LegendHeight = static_cast<int>(c.Labels.size()) * h + 8;
-    }
-    m.BorderPenWidth = 1;
-    double largest = 0;
-    for (double v : c.Values) largest = std::max(largest, v);
-    m.ValueAxisLabelWidth = TextWidth(std::to_string(static_cast<long long>(std::floor(largest))), c.Font);
-    m.HeaderHeight = c.HeaderText.empty() ? 0 : h;
-    m.FooterHeight = c.FooterText.empty() ? 0 : h;
-    m.ClientWidth = c.Width - 2 * m.BorderPenWidth;
-    m.ClientHeight = c.Height - 2 * m.BorderPenWidth;
-    return m;
   }
 };
 

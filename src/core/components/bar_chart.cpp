@@ -1,11 +1,11 @@
 #include "core/components/bar_chart.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 
 #include "core/base/number_text.h"
+#include "core/components/chart_layout.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/project_info.h"
@@ -13,21 +13,6 @@
 namespace zindora {
 
 namespace {
-
-// The time of day of a date-time number: its fraction, of the absolute value for dates before
-// the epoch.
-double TimeOfDay(double value) {
-  if (!std::isfinite(value)) return 0.0;
-  const double a = std::fabs(value);
-  return a - std::floor(a);
-}
-
-// The parts of a value's time of day, indexed by TTimeUnit; the time is rounded to whole
-// milliseconds.
-std::array<long long, 4> TimeParts(double value) {
-  const long long ms = std::llround(TimeOfDay(value) * 86400000.0);
-  return {ms % 1000, ms / 1000 % 60, ms / 60000 % 60, ms / 3600000};
-}
 
 int ClampToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -194,8 +179,8 @@ void TWBarChart::SetMinMaxTime(const std::vector<double>& values, TTimeUnit& min
   int maxUnit = tuMillisecond;
   bool anyTimePart = false;
   for (const double value : values) {
-    if (TimeOfDay(value) != 0.0) anyTimePart = true;
-    const auto parts = TimeParts(value);
+    if (ChartTimeOfDay(value) != 0.0) anyTimePart = true;
+    const auto parts = ChartTimeParts(value);
     if (minUnit > tuMillisecond)
       for (int u = minUnit - 1; u >= tuMillisecond; --u)
         if (parts[static_cast<std::size_t>(u)] != 0) minUnit = u;
@@ -234,38 +219,8 @@ void TWBarChart::SetMinMaxTime(const std::vector<double>& values, TTimeUnit& min
   }
 }
 
-TBarChartDesign TWBarChart::DesignChart() const {
-  TBarChartDesign design;
-  design.Width = WWidth;
-  design.Height = WHeight;
-  design.VerticalBars = WVerticalBars;
-  design.AxisVisible = WAxisVisible;
-  design.AxisLabels = WAxisLabels;
-  design.Legend = WLegend;
-  design.LegendAlign = static_cast<int>(WLegendAlign);
-  design.LegendAutoSize = WLegendAutoSize;
-  design.LegendWidth = WLegendWidth;
-  design.LegendHeight = WLegendHeight;
-  design.HeaderText = WHeaderText;
-  design.FooterText = WFooterText;
-  design.Labels = WTextValues;
-  design.TimeValues = WValueType == cvtTime;
-  for (const double value : WDoubleValues) design.Values.push_back(design.TimeValues ? TimeOfDay(value) : value);
-  if (design.TimeValues) {
-    TTimeUnit minUnit;
-    TTimeUnit maxUnit;
-    std::string format;
-    std::string temp;
-    SetMinMaxTime(minUnit, maxUnit, format, design.ShortTimeFormat, temp);
-  }
-  design.StepWidth = WStepWidth;
-  design.Margin = WDrawAreaMargin;
-  design.Font = DesignFont();
-  return design;
-}
-
-TBarChartLayout TWBarChart::DesignLayout() const {
-  TBarChartLayout layout;
+TBarSizing TWBarChart::DesignBarSizing() const {
+  TBarSizing layout;
   layout.Extent = WVerticalBars ? WWidth : WHeight;
   TMetrics* metrics = Metrics();
   const long long count = WValueCount;
@@ -275,23 +230,29 @@ TBarChartLayout TWBarChart::DesignLayout() const {
     return layout;
   }
 
-  const TBarChartMeasures m = metrics->MeasureBarChart(DesignChart());
-  const bool legendAtSide = WLegend && (WLegendAlign == laLeft || WLegendAlign == laRight);
-  const bool legendAtEnd = WLegend && (WLegendAlign == laTop || WLegendAlign == laBottom);
-  long long fixedPart = 2LL * WDrawAreaMargin + 2LL * m.BorderPenWidth + 2 * count;
-  if (WVerticalBars && legendAtSide) fixedPart += m.LegendWidth;
-  if (!WVerticalBars && legendAtEnd) fixedPart += m.LegendHeight;
-  if (WAxisVisible) fixedPart += m.ValueAxisLabelWidth + 4;
+  // The design chart is the chart the website draws; its frame pen is 1 pixel wide and it
+  // has no bevel, so its client area is the whole control.
+  const TChartLayout chart(*this, WPage->PrjInfo.FormatSettings, metrics->PixelsPerInch(),
+                           DesignFontName(WFontList, metrics),
+                           [metrics](const std::string& text, const TDesignFont& font) {
+                             return metrics->TextWidth(text, font);
+                           });
+  constexpr long long kFramePen = 1;
+  long long fixedPart = 2LL * WDrawAreaMargin + 2 * kFramePen + 2 * count;
+  // A legend that is not sized automatically keeps its stored size.
+  if (WVerticalBars && chart.LegendAtLeftOrRight()) fixedPart += WLegendAutoSize ? chart.LegendW : WLegendWidth;
+  if (!WVerticalBars && chart.LegendAtTopOrBottom()) fixedPart += WLegendAutoSize ? chart.LegendH : WLegendHeight;
+  if (WAxisVisible) fixedPart += chart.MaxIntW + chart.MaxFracW + 4;  // the widest step label
   if (!WVerticalBars) {
-    if (!WHeaderText.empty()) fixedPart += m.HeaderHeight + 1;
-    if (!WFooterText.empty()) fixedPart += m.FooterHeight + 1;
+    if (chart.Header()) fixedPart += chart.FontPx + 1;
+    if (chart.Footer()) fixedPart += chart.FontPx + 1;
   }
 
   if (WBarWidth != 0) {
     layout.Extent = ClampToInt(fixedPart + (count - 1) * WBarDistance + (count + 1) * WBarWidth);
     layout.BarThickness = WBarWidth;
   } else {
-    const long long inner = WVerticalBars ? m.ClientWidth : m.ClientHeight;
+    const long long inner = WVerticalBars ? WWidth : WHeight;
     layout.BarThickness = ClampToInt(std::max(0LL, (inner - fixedPart - WBarDistance * (count - 1)) / (count + 1)));
   }
   return layout;
@@ -299,7 +260,7 @@ TBarChartLayout TWBarChart::DesignLayout() const {
 
 void TWBarChart::TakeRedrawnExtent() {
   if (!Metrics()) return;  // no design chart to measure
-  (WVerticalBars ? WWidth : WHeight) = DesignLayout().Extent;
+  (WVerticalBars ? WWidth : WHeight) = DesignBarSizing().Extent;
 }
 
 }  // namespace zindora

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/base/color.h"
-#include "core/ports/metrics_port.h"
 #include "core/components/rect_text_object.h"
 
 namespace zindora {
@@ -29,7 +28,7 @@ public:
 
 // How the design chart sizes its bars: its extent along the bars (the width for upright bars,
 // the height for lying ones) and the thickness of a bar.
-struct TBarChartLayout {
+struct TBarSizing {
   int Extent = 0;
   int BarThickness = 0;  // 0: the chart spreads the bars by itself
 };
@@ -104,13 +103,10 @@ public:
                             std::string& timeFormatString, std::string& shortTimeFormatString,
                             std::string& tempTimeFormatString);
 
-  // What the design chart shows, for measuring and drawing it. Time values are plotted by
-  // their time of day.
-  TBarChartDesign DesignChart() const;
-  // The bar sizing of the design chart, measured through the platform. With both bar width
-  // and gap set the extent grows with the values; otherwise it is the current one. Without
-  // values or measurements nothing is sized.
-  TBarChartLayout DesignLayout() const;
+  // The bar sizing of the design chart, from the chart's layout (TChartLayout) measured
+  // through the platform. With both bar width and gap set the extent grows with the values;
+  // otherwise it is the current one. Without values or measurements nothing is sized.
+  TBarSizing DesignBarSizing() const;
 
 protected:
   // For the data bar chart, which takes its own name.

@@ -1,18 +1,11 @@
 #include "core/generation/emit_bar_chart.h"
 
-#include <algorithm>
-#include <charconv>
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/base/color.h"
-#include "core/base/css_number.h"
-#include "core/base/format_settings.h"
 #include "core/ports/metrics_port.h"
-#include "core/base/size_unit.h"
 #include "core/components/bar_chart.h"
+#include "core/components/chart_layout.h"
 #include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 #include "core/model/project_info.h"
@@ -21,120 +14,18 @@ namespace zindora {
 
 namespace {
 
-// Pixel figures: wide enough for any number of bars times any bar size read from a file.
-using TPx = long long;
-
-constexpr double kMsPerDay = 86400000.0;
-// Beyond this a figure is nonsense from a damaged file; it is clamped so that sums stay exact.
-constexpr double kPxLimit = 1e15;
-// The largest font height the measurements know (the same limit as the design surface's).
-constexpr TPx kMaxFontPx = 16383;
-// More step lines than this only come from charts millions of pixels long.
-constexpr TPx kMaxStepLines = 10000;
-
-TPx ToPx(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<TPx>(std::clamp(value, -kPxLimit, kPxLimit));
-}
-TPx RoundPx(double value) { return ToPx(std::nearbyint(value)); }  // ties to even
-TPx FloorPx(double value) { return ToPx(std::floor(value)); }
-TPx CeilPx(double value) { return ToPx(std::ceil(value)); }
-
-double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
-
-// The time of day of a date-time number: its fraction (of the absolute value for dates
-// before the epoch).
-double TimeOfDay(double value) {
-  const double a = std::fabs(Finite(value));
-  return a - std::floor(a);
-}
-
-// Milliseconds, seconds, minutes and hours of a value's time of day, rounded to whole
-// milliseconds (indexed by TTimeUnit).
-std::array<long long, 4> TimeParts(double value) {
-  const long long ms = std::llround(TimeOfDay(value) * kMsPerDay);
-  return {ms % 1000, ms / 1000 % 60, ms / 60000 % 60, ms / 3600000};
-}
-
-// The value rounded to 15 significant digits, in decimal notation with at most `decimals`
-// decimals ("." as separator); trailing zeros of the fraction are dropped when `trim`.
-std::string DecimalText(double value, int decimals, bool trim) {
-  value = Finite(value);
-  decimals = std::clamp(decimals, 0, 15);
-  // A whole number of at most 15 digits is exact as it is: its digits and the zero decimals.
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    std::string text = std::to_string(static_cast<long long>(value));  // -0 gives "0"
-    if (!trim && decimals > 0) {
-      text += '.';
-      text.append(static_cast<std::size_t>(decimals), '0');
-    }
-    return text;
-  }
-  // to_chars, not printf: the process locale (which the desktop sets) must not change the point.
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
-  const std::string scientific(buffer, end);
-  const auto ePos = scientific.find('e');
-  const int exponent = std::atoi(scientific.c_str() + ePos + 1);
-  std::string text;
-  if (exponent >= 15) {
-    // More integer digits than significant ones: the 15 digits, then zeros.
-    if (value < 0) text = "-";
-    for (std::size_t i = 0; i < ePos; ++i)
-      if (scientific[i] >= '0' && scientific[i] <= '9') text += scientific[i];
-    text += std::string(static_cast<std::size_t>(exponent - 14), '0');
-    if (decimals > 0) text += "." + std::string(static_cast<std::size_t>(decimals), '0');
-  } else {
-    // With no more than 15 significant digits printed, the binary value's noise stays out.
-    const int shown = std::min(decimals, 14 - exponent);
-    text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, shown).ptr);
-    if (shown < decimals) {
-      if (shown == 0) text += ".";
-      text += std::string(static_cast<std::size_t>(decimals - shown), '0');
-    }
-  }
-  if (trim && text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
-std::string WithSeparator(std::string text, char decimalSeparator) {
-  std::replace(text.begin(), text.end(), '.', decimalSeparator);
-  return text;
-}
-
-// Appended rather than put in front: g++ 12 warns of a bogus overflow for the optimised
-// "literal + string" (here and in the header and footer script).
-std::string Padded(const char* zeros, long long v) {
-  std::string text = zeros;
-  text += std::to_string(v);
-  return text;
-}
-std::string Two(long long v) { return Padded(v < 10 ? "0" : "", v); }
-std::string Three(long long v) { return Padded(v < 10 ? "00" : v < 100 ? "0" : "", v); }
+using TPx = TChartLayout::TPx;
 
 // Writes the canvas, the script and the style rule of one chart.
 class TChartScript {
 public:
   TChartScript(const TWBarChart& chart, TBuildState& build)
-      : C(chart), Build(build), Metrics(build.Project.Metrics), Format(build.Project.FormatSettings) {}
+      : C(chart),
+        L(chart, build.Project.FormatSettings, build.Project.Metrics ? build.Project.Metrics->PixelsPerInch() : 96,
+          build.DesignFontName(chart.WFontList),
+          [&build](const std::string& text, const TDesignFont& font) { return build.TextWidth(text, font); }) {}
 
   void Emit(std::vector<std::string>& html, std::vector<std::string>& css) {
-    Measure();
-    LegendAtSide();
-    CanvasWidth();
-    LegendAboveOrBelow();
-    CanvasHeight();
-    PlotArea();
-    if (C.WVerticalBars)
-      VerticalValueAxis();
-    else
-      HorizontalValueAxis();
-    BarSizes();
-
     Out = &html;
     WriteScript();
     // The canvas carries its own size: the rule only places it.
@@ -143,316 +34,6 @@ public:
   }
 
 private:
-  // --- measurement and layout ---
-
-  TPx Width(const std::string& text) const { return Build.TextWidth(text, Font); }
-
-  bool HasLegend() const { return C.WLegend; }
-  bool LegendAtLeftOrRight() const { return HasLegend() && (Align == laLeft || Align == laRight); }
-  bool LegendAtTopOrBottom() const { return HasLegend() && (Align == laTop || Align == laBottom); }
-  bool AxisLabels() const { return C.WAxisVisible && C.WAxisLabels; }
-  bool Header() const { return !C.WHeaderText.empty(); }
-  bool Footer() const { return !C.WFooterText.empty(); }
-
-  void Measure() {
-    const int points = SizeToPoints(C.WFontUnit, C.WFontSize);
-    const int ppi = Metrics ? Metrics->PixelsPerInch() : 96;
-    FontPx = std::clamp<TPx>(RoundPx(static_cast<double>(points) * ppi / 72.0), 0, kMaxFontPx);
-    R3 = RoundPx(static_cast<double>(FontPx) / 3.0);
-    C3 = CeilPx(static_cast<double>(FontPx) / 3.0);
-    Margin = C.WDrawAreaMargin;
-    Font.Name = Build.DesignFontName(C.WFontList);
-    Font.SizePoints = points;
-    // A legend position outside the pick list stands where a new chart's legend stands.
-    Align = C.WLegendAlign >= laLeft && C.WLegendAlign <= laBottom ? C.WLegendAlign : laRight;
-    Time = C.WValueType == cvtTime;
-
-    Count = std::min({C.WDoubleValues.size(), C.WTextValues.size(), C.WColorValues.size(),
-                      static_cast<std::size_t>(std::max(C.WValueCount, 0))});
-    for (std::size_t i = 0; i < Count; ++i) Values.push_back(Finite(C.WDoubleValues[i]));
-    if (Time) {
-      TTimeUnit minUnit = tuMillisecond;
-      TWBarChart::SetMinMaxTime(Values, minUnit, MaxUnit, TimeFormat, ShortFormat, TimeTemplate);
-    }
-    MaxVal = 0;
-    for (std::size_t i = 0; i < Count; ++i) {
-      // A time chart plots the time of day; its bars and labels all use it.
-      Plotted.push_back(Time ? TimeOfDay(Values[i]) : Values[i]);
-      MaxVal = std::max(MaxVal, Plotted[i]);
-      ValueTexts.push_back(Time ? ChartTimeText(Values[i], TimeFormat, Format) : ChartNumberText(Values[i], Format));
-      ValW.push_back(Width(ValueTexts[i]));
-      NameW.push_back(Width(C.WTextValues[i]));
-      MaxNameW = std::max(MaxNameW, NameW[i]);
-      LegNameW.push_back(Width(" " + C.WTextValues[i]));
-      MaxLegValW = std::max(MaxLegValW, ValW[i]);
-      MaxLegNameW = std::max(MaxLegNameW, LegNameW[i]);
-    }
-  }
-
-  void LegendAtSide() {
-    if (!LegendAtLeftOrRight()) return;
-    const auto n = static_cast<TPx>(Count);
-    LegendW = MaxLegValW + MaxLegNameW + 2 * FontPx + 2 * R3;
-    LegendH = n * FontPx + R3 * (n + 1);
-  }
-
-  bool GrowsWithData() const { return C.WBarWidth != 0 && C.WBarDistance != 0; }
-  TPx Slots() const { return (static_cast<TPx>(C.WBarWidth) + C.WBarDistance) * static_cast<TPx>(Count); }
-
-  void CanvasWidth() {
-    CanvasW = C.WWidth;
-    if (!GrowsWithData() || !C.WVerticalBars) return;
-    CanvasW = 2 * Margin;
-    if (C.WAxisVisible) {
-      CanvasW += 5;
-      if (C.WAxisLabels) {
-        // Room for the widest step label: as many zeros as the largest value has integer
-        // digits, and the decimals of the step width.
-        const std::string integerText = DecimalText(std::trunc(MaxVal), 0, true);
-        CanvasW += Width(std::string(integerText.size(), '0'));
-        const std::string stepText = CssNumber(Finite(C.WStepWidth));
-        const auto point = stepText.find('.');
-        if (point != std::string::npos) {
-          const auto digits = stepText.find('E', point) == std::string::npos ? stepText.size() - point - 1
-                                                                              : stepText.find('E', point) - point - 1;
-          if (digits > 0) CanvasW += Width(std::string(1, Format.DecimalSeparator) + std::string(digits, '0'));
-        }
-      }
-    }
-    if (LegendAtLeftOrRight()) CanvasW += LegendW + Margin;
-    CanvasW += Slots();
-  }
-
-  // A legend above or below the plot takes as few rows as let it fit between the margins.
-  void LegendAboveOrBelow() {
-    if (!LegendAtTopOrBottom()) return;
-    const auto n = static_cast<TPx>(Count);
-    for (TPx rows = 1; rows <= n; ++rows) {
-      const TPx columns = (n + rows - 1) / rows;
-      std::vector<TPx> colValW(static_cast<std::size_t>(columns), 0);
-      std::vector<TPx> colNameW(static_cast<std::size_t>(columns), 0);
-      for (TPx k = 0; k < n; ++k) {
-        const auto j = static_cast<std::size_t>(k % columns);
-        colValW[j] = std::max(colValW[j], ValW[static_cast<std::size_t>(k)]);
-        colNameW[j] = std::max(colNameW[j], LegNameW[static_cast<std::size_t>(k)]);
-      }
-      std::vector<TPx> colW(static_cast<std::size_t>(columns));
-      TPx total = 2 * R3;
-      for (std::size_t j = 0; j < colW.size(); ++j) {
-        colW[j] = colValW[j] + colNameW[j] + (j == 0 ? 2 : 3) * FontPx;
-        total += colW[j];
-      }
-      if (total + 2 * Margin <= CanvasW) {
-        LegendW = total;
-        LegendH = rows * FontPx + R3 * (rows + 1);
-        LegendColumns = columns;
-        ColValW = std::move(colValW);
-        ColW = std::move(colW);
-        return;
-      }
-    }
-  }
-
-  void CanvasHeight() {
-    CanvasH = C.WHeight;
-    if (!GrowsWithData() || C.WVerticalBars) return;
-    CanvasH = 2 * Margin;
-    if (C.WAxisVisible) {
-      CanvasH += 5;
-      if (C.WAxisLabels) CanvasH += FontPx;
-    }
-    if (Header()) CanvasH += FontPx + C3;
-    if (Footer()) CanvasH += FontPx + C3;
-    if (LegendAtTopOrBottom()) CanvasH += LegendH + Margin;
-    CanvasH += Slots();
-  }
-
-  void PlotArea() {
-    Left = Margin;
-    Right = CanvasW - Margin;
-    Top = Margin;
-    Bottom = CanvasH - Margin;
-    if (Header()) Top += FontPx + C3;
-    if (Footer()) Bottom -= FontPx + C3;
-    if (HasLegend()) {
-      switch (Align) {
-        case laLeft: Left += LegendW + Margin; break;
-        case laRight: Right -= LegendW + Margin; break;
-        case laTop: Top += LegendH + Margin; break;
-        case laBottom: Bottom -= LegendH + Margin; break;
-      }
-    }
-    Left += 5;
-    Bottom -= 5;
-    if (AxisLabels()) Bottom -= FontPx;
-    DrawH = Bottom - Top;
-  }
-
-  // The room the value labels take at the end of the bars, when they are written along the
-  // value axis: every bar is checked, because a shorter bar may carry a longer text.
-  TPx LabelOverhang(TPx avail) const {
-    if (MaxVal <= 0) return 0;
-    TPx largest = 0;
-    for (std::size_t i = 0; i < Count; ++i) {
-      const TPx h = avail - ValW[i] - 4 - C3;
-      const TPx over = CeilPx(static_cast<double>(h) * Plotted[i] / MaxVal) + ValW[i] + 4 + C3 - h;
-      largest = std::max(largest, over);
-    }
-    return largest;
-  }
-
-  void VerticalValueAxis() {
-    TPx avail = DrawH - 5;
-    if (C.WValueToBar) avail -= C.WValueToBarVertical ? LabelOverhang(avail) : FontPx + 4 + C3;
-    const TPx labelDistance = std::max<TPx>(1, C3 + FontPx);
-    LabelCount = RoundPx(static_cast<double>(DrawH) / static_cast<double>(labelDistance)) + 1;
-    Scale(DrawH, avail);
-    StepLabels();
-    Left += MaxIntW + MaxFracW;
-    DrawW = Right - Left;
-  }
-
-  void HorizontalValueAxis() {
-    if (AxisLabels()) Left += MaxNameW;
-    DrawW = Right - Left;
-    TPx avail = DrawW - 5;
-    if (C.WValueToBar) avail -= C.WValueToBarVertical ? FontPx + 4 + C3 : LabelOverhang(avail);
-    TPx labelWidth = 0;
-    if (MaxVal > 0 && avail > 0) {
-      const double axisMax = static_cast<double>(DrawW) * MaxVal / static_cast<double>(avail);
-      labelWidth = Time ? Width(TimeTemplate) + FontPx
-                        : Width(ChartNumberText(std::pow(10.0, std::ceil(std::log10(axisMax))), Format)) +
-                              CeilPx(static_cast<double>(FontPx) / 0.6);
-    }
-    LabelCount = RoundPx(static_cast<double>(DrawW) / static_cast<double>(std::max<TPx>(1, labelWidth))) + 1;
-    Scale(DrawW, avail);
-    StepLabels();
-  }
-
-  // The axis maximum, the step and the step lines along an axis of `length` pixels, of which
-  // `avail` are left for the longest bar. Without a value above 0 or without room there is no
-  // scale: one step line at 0 and no bars.
-  void Scale(TPx length, TPx avail) {
-    Scaled = false;
-    Step = 0;
-    Upv = 0;
-    PixelsPerStep = 0;
-    StepLineCount = 1;
-    if (MaxVal <= 0 || avail <= 0) return;
-    AxisMax = static_cast<double>(length) * MaxVal / static_cast<double>(avail);
-    const double step = StepFor(AxisMax);
-    const double pps = static_cast<double>(length) / AxisMax * step;
-    if (!std::isfinite(step) || step <= 0 || !std::isfinite(pps) || pps <= 0) return;
-    Scaled = true;
-    Step = step;
-    PixelsPerStep = pps;
-    Upv = step / pps;
-    StepLineCount = std::clamp<TPx>(FloorPx(static_cast<double>(length) / pps) + 1, 1, kMaxStepLines);
-  }
-
-  double StepFor(double axisMax) const {
-    const double given = std::fabs(Finite(C.WStepWidth));
-    if (given != 0) {
-      const double n = std::floor(axisMax / given);
-      const double t = n * given / static_cast<double>(std::max<TPx>(1, LabelCount - 1));
-      return t > given ? std::ceil(t / given) * given : given;
-    }
-    // Automatic: from a round start value, divide through a cycle of divisors until the
-    // axis would need more labels than fit; the step is the last value that did not.
-    double start = 0;
-    std::vector<double> cycle;
-    if (!Time) {
-      start = std::pow(10.0, std::ceil(std::log10(axisMax)));
-      cycle = {2, 2.5, 2};
-    } else {
-      switch (MaxUnit) {
-        case tuHour: start = 24.0 / 24; cycle = {2, 2, 3, 2}; break;
-        case tuMinute: start = 60.0 / 1440; cycle = {2, 2, 3, 5}; break;
-        case tuSecond: start = 60.0 / 86400; cycle = {2, 2, 3, 5}; break;
-        case tuMillisecond: {
-          // An axis maximum of whole seconds has no millisecond part to start from: start at
-          // one second.
-          const auto ms = static_cast<double>(TimeParts(axisMax)[tuMillisecond]);
-          start = (ms > 0 ? std::pow(10.0, std::ceil(std::log10(ms))) : 1000.0) / kMsPerDay;
-          cycle = {2, 2.5, 2, 1};
-          break;
-        }
-      }
-    }
-    double s = start;
-    double remembered = s;
-    const auto limit = static_cast<double>(LabelCount);
-    for (std::size_t k = 0; k < 4000; ++k) {
-      remembered = s;
-      s /= cycle[k % cycle.size()];
-      if (std::floor(axisMax / s) > limit) break;
-    }
-    return remembered;
-  }
-
-  void StepLabels() {
-    if (!AxisLabels()) return;
-    int decimals = 0;
-    if (!Time) {
-      const std::string stepText = ChartNumberText(Step, Format);
-      const auto separator = stepText.find(Format.DecimalSeparator);
-      if (separator != std::string::npos) decimals = static_cast<int>(stepText.size() - separator - 1);
-    }
-    for (TPx i = 0; i < StepLineCount; ++i) {
-      const double value = static_cast<double>(i) * Step;
-      std::string label;
-      std::string fraction;
-      if (!Time) {
-        label = ChartFixedText(value, decimals, Format);
-        const auto separator = label.find(Format.DecimalSeparator);
-        if (separator != std::string::npos) {
-          fraction = label.substr(separator);
-          label.erase(separator);
-        }
-      } else {
-        label = ChartTimeText(value, ShortFormat, Format);
-        if (i > 0) OverflowLargestUnit(label, value);
-      }
-      MaxIntW = std::max(MaxIntW, Width(label));
-      MaxFracW = std::max(MaxFracW, Width(fraction));
-      LabelInt.push_back(std::move(label));
-      LabelFrac.push_back(std::move(fraction));
-    }
-  }
-
-  // A time label past the largest unit shows the overflowed count in its first unit
-  // ("65" seconds rather than "05").
-  void OverflowLargestUnit(std::string& label, double value) const {
-    const auto parts = TimeParts(value);
-    const auto replace = [&label](std::size_t width, long long count) {
-      if (label.size() >= width) label.replace(0, width, std::to_string(count));
-    };
-    switch (MaxUnit) {
-      case tuMillisecond:
-        if (parts[tuSecond] > 0) replace(3, parts[tuMillisecond] + 1000);
-        break;
-      case tuSecond:
-        if (parts[tuMinute] > 0) replace(2, parts[tuSecond] + 60);
-        break;
-      case tuMinute:
-        if (parts[tuHour] > 0) replace(2, parts[tuMinute] + 60);
-        break;
-      case tuHour:
-        if (value >= 1) replace(2, parts[tuHour] + 24);
-        break;
-    }
-  }
-
-  void BarSizes() {
-    const auto n = static_cast<TPx>(Count);
-    const TPx length = C.WVerticalBars ? DrawW : DrawH;
-    Bw = C.WBarWidth != 0 ? C.WBarWidth : (n > 0 ? (length - n * C.WBarDistance) / n : 0);
-    Bd = C.WBarDistance != 0 ? C.WBarDistance : (n > 0 ? (length - n * C.WBarWidth) / n : 0);
-  }
-
-  // Pixels of a value along the value axis; none without a scale.
-  TPx Length(double value) const { return Scaled ? RoundPx(value / Upv) : 0; }
-
   // --- the script ---
 
   void Line(std::string text) { Out->push_back(std::move(text)); }
@@ -492,25 +73,25 @@ private:
 
   void WriteScript() {
     const std::string& name = C.WName;
-    Line(JoinText({"<canvas id=\"", name, "\" width=\"", TIntText(CanvasW), "\" height=\"", TIntText(CanvasH), "\">"}));
+    Line(JoinText({"<canvas id=\"", name, "\" width=\"", TIntText(L.CanvasW), "\" height=\"", TIntText(L.CanvasH), "\">"}));
     Line("</canvas>");
     Line("<script language=\"javascript\">");
     Line(JoinText({"function init", name, "() {"}));
     Line(JoinText({"  var cv = document.getElementById(\"", name, "\");"}));
     Line("  var ctx = cv.getContext(\"2d\");");
-    Line(JoinText({"  cv.width = ", TIntText(CanvasW), ";"}));
-    Line(JoinText({"  cv.height = ", TIntText(CanvasH), ";"}));
+    Line(JoinText({"  cv.width = ", TIntText(L.CanvasW), ";"}));
+    Line(JoinText({"  cv.height = ", TIntText(L.CanvasH), ";"}));
     Line(JoinText({"  ctx.font = \"", ScriptStringText(GetWebFontShortNotation(C)), "\";"}));
     Line("  ctx.textBaseline = \"bottom\";");
 
     FillStyle(C.WBackgroundColor);
-    FillRect(0, 0, CanvasW, CanvasH);
+    FillRect(0, 0, L.CanvasW, L.CanvasH);
     StrokeStyle(C.WTextColor);
-    StrokeRect(Left, Top, DrawW, DrawH);
+    StrokeRect(L.Left, L.Top, L.DrawW, L.DrawH);
 
     // A legend above or below the plot that fits in no number of rows (or has no entries) has
     // no size: nothing of it is drawn.
-    if (HasLegend() && !(LegendAtTopOrBottom() && LegendColumns == 0)) WriteLegend();
+    if (L.HasLegend() && !(L.LegendAtTopOrBottom() && L.LegendColumns == 0)) WriteLegend();
     if (C.WAxisVisible) {
       WriteValueAxis();
       WriteCategoryAxis();
@@ -527,63 +108,63 @@ private:
   void WriteLegend() {
     FillStyle(C.WLegendBackgroundColor);
     Line("  ctx.strokeStyle = \"black\";");
-    const TPx y0 = Margin + (Header() ? FontPx + C3 : 0);
+    const TPx y0 = L.Margin + (L.Header() ? L.FontPx + L.C3 : 0);
     TPx x = 0;
     TPx y = y0;
-    switch (Align) {
-      case laLeft: x = Margin; break;
-      case laRight: x = CanvasW - LegendW - Margin; break;
-      case laTop: x = CanvasW / 2 - LegendW / 2; break;
+    switch (L.Align) {
+      case laLeft: x = L.Margin; break;
+      case laRight: x = L.CanvasW - L.LegendW - L.Margin; break;
+      case laTop: x = L.CanvasW / 2 - L.LegendW / 2; break;
       case laBottom:
-        x = CanvasW / 2 - LegendW / 2;
-        y = CanvasH - LegendH - Margin - (Footer() ? FontPx + C3 : 0);
+        x = L.CanvasW / 2 - L.LegendW / 2;
+        y = L.CanvasH - L.LegendH - L.Margin - (L.Footer() ? L.FontPx + L.C3 : 0);
         break;
     }
-    StrokeRect(x, y, LegendW, LegendH);
-    FillRect(x + 1, y + 1, LegendW - 2, LegendH - 2);
+    StrokeRect(x, y, L.LegendW, L.LegendH);
+    FillRect(x + 1, y + 1, L.LegendW - 2, L.LegendH - 2);
 
-    const bool column = Align == laLeft || Align == laRight;
-    for (std::size_t i = 0; i < Count; ++i) {
+    const bool column = L.Align == laLeft || L.Align == laRight;
+    for (std::size_t i = 0; i < L.Count; ++i) {
       const auto k = static_cast<TPx>(i);
-      TPx sx = x + R3;
+      TPx sx = x + L.R3;
       TPx row = k;
-      TPx valueColumnW = MaxLegValW;
+      TPx valueColumnW = L.MaxLegValW;
       if (!column) {
-        row = k / LegendColumns;
-        const auto j = static_cast<std::size_t>(k % LegendColumns);
-        for (std::size_t before = 0; before < j; ++before) sx += ColW[before];
-        valueColumnW = ColValW[j];
+        row = k / L.LegendColumns;
+        const auto j = static_cast<std::size_t>(k % L.LegendColumns);
+        for (std::size_t before = 0; before < j; ++before) sx += L.ColW[before];
+        valueColumnW = L.ColValW[j];
       }
-      const TPx sy = y + R3 + row * (FontPx + R3);
-      StrokeRect(sx, sy, FontPx, FontPx);
+      const TPx sy = y + L.R3 + row * (L.FontPx + L.R3);
+      StrokeRect(sx, sy, L.FontPx, L.FontPx);
       FillStyle(C.WColorValues[i]);
-      FillRect(sx + 1, sy + 1, FontPx - 2, FontPx - 2);
+      FillRect(sx + 1, sy + 1, L.FontPx - 2, L.FontPx - 2);
       FillStyle(C.WTextColor);
-      FillText(ValueTexts[i] + " " + C.WTextValues[i], sx + 2 * FontPx + valueColumnW - ValW[i],
-               y + R3 + FontPx + row * (FontPx + R3));
+      FillText(L.ValueTexts[i] + " " + C.WTextValues[i], sx + 2 * L.FontPx + valueColumnW - L.ValW[i],
+               y + L.R3 + L.FontPx + row * (L.FontPx + L.R3));
     }
   }
 
   void WriteValueAxis() {
     FillStyle(C.WTextColor);
     if (C.WVerticalBars) {
-      const TPx labelColumn = MaxIntW + MaxFracW;
-      for (TPx i = 0; i < StepLineCount; ++i) {
-        const TPx y = Bottom - FloorPx(static_cast<double>(i) * PixelsPerStep);
-        Path(Left - 5, y, i == 0 ? Left : Right, y);
-        if (AxisLabels()) {
+      const TPx labelColumn = L.MaxIntW + L.MaxFracW;
+      for (TPx i = 0; i < L.StepLineCount; ++i) {
+        const TPx y = L.Bottom - L.StepLineOffset(i);
+        Path(L.Left - 5, y, i == 0 ? L.Left : L.Right, y);
+        if (L.AxisLabels()) {
           const auto k = static_cast<std::size_t>(i);
           // Labels line up at the decimal separator.
-          FillText(LabelInt[k] + LabelFrac[k], Left - 5 - labelColumn + MaxIntW - Width(LabelInt[k]),
-                   y + FontPx / 2);
+          FillText(L.LabelInt[k] + L.LabelFrac[k], L.Left - 5 - labelColumn + L.MaxIntW - L.LabelIntW[k],
+                   y + L.FontPx / 2);
         }
       }
     } else {
-      TPx y = Bottom - Bd / 2 - Bw / 2;
-      for (std::size_t i = 0; i < Count; ++i) {
-        Path(Left - 5, y, Left, y);
-        if (AxisLabels()) FillText(C.WTextValues[Count - 1 - i], Left - 5 - MaxNameW, y + FontPx / 2 + 3);
-        y -= Bd + Bw;
+      TPx y = L.Bottom - L.Bd / 2 - L.Bw / 2;
+      for (std::size_t i = 0; i < L.Count; ++i) {
+        Path(L.Left - 5, y, L.Left, y);
+        if (L.AxisLabels()) FillText(C.WTextValues[L.Count - 1 - i], L.Left - 5 - L.MaxNameW, y + L.FontPx / 2 + 3);
+        y -= L.Bd + L.Bw;
       }
     }
   }
@@ -591,20 +172,20 @@ private:
   void WriteCategoryAxis() {
     FillStyle(C.WTextColor);
     if (C.WVerticalBars) {
-      TPx x = Left + Bd / 2 + Bw / 2;
-      for (std::size_t i = 0; i < Count; ++i) {
-        Path(x, Bottom, x, Bottom + 5);
-        if (AxisLabels()) FillText(C.WTextValues[i], x - NameW[i] / 2, Bottom + FontPx + 5);
-        x += Bd + Bw;
+      TPx x = L.Left + L.Bd / 2 + L.Bw / 2;
+      for (std::size_t i = 0; i < L.Count; ++i) {
+        Path(x, L.Bottom, x, L.Bottom + 5);
+        if (L.AxisLabels()) FillText(C.WTextValues[i], x - L.NameW[i] / 2, L.Bottom + L.FontPx + 5);
+        x += L.Bd + L.Bw;
       }
     } else {
-      for (TPx i = 0; i < StepLineCount; ++i) {
-        const TPx x = Left + FloorPx(static_cast<double>(i) * PixelsPerStep);
-        Path(x, Bottom + 5, x, i == 0 ? Bottom : Top);
-        if (AxisLabels()) {
+      for (TPx i = 0; i < L.StepLineCount; ++i) {
+        const TPx x = L.Left + L.StepLineOffset(i);
+        Path(x, L.Bottom + 5, x, i == 0 ? L.Bottom : L.Top);
+        if (L.AxisLabels()) {
           const auto k = static_cast<std::size_t>(i);
-          FillText(LabelInt[k] + LabelFrac[k], x - (Width(LabelInt[k]) + Width(LabelFrac[k])) / 2 + 2,
-                   Bottom + FontPx + 6);
+          FillText(L.LabelInt[k] + L.LabelFrac[k], x - (L.LabelIntW[k] + L.LabelFracW[k]) / 2 + 2,
+                   L.Bottom + L.FontPx + 6);
         }
       }
     }
@@ -613,28 +194,28 @@ private:
   // No stroke style is set for the bars: the last one in effect frames them.
   void WriteBars() {
     if (C.WVerticalBars) {
-      TPx x = Left + Bd / 2;
-      for (std::size_t i = 0; i < Count; ++i) {
-        const TPx h = Length(Plotted[i]);
+      TPx x = L.Left + L.Bd / 2;
+      for (std::size_t i = 0; i < L.Count; ++i) {
+        const TPx h = L.Length(L.Plotted[i]);
         if (h != 0) {
-          const TPx y = Bottom - h;
-          StrokeRect(x, y, Bw, h - 1);
+          const TPx y = L.Bottom - h;
+          StrokeRect(x, y, L.Bw, h - 1);
           FillStyle(C.WColorValues[i]);
-          FillRect(x + 1, y + 1, Bw - 2, h - 3);
+          FillRect(x + 1, y + 1, L.Bw - 2, h - 3);
         }
-        x += Bd + Bw;
+        x += L.Bd + L.Bw;
       }
     } else {
       // The first value is drawn topmost.
-      TPx y = Bottom - Bd / 2 - Bw;
-      for (std::size_t i = Count; i-- > 0;) {
-        const TPx w = Length(Plotted[i]);
+      TPx y = L.Bottom - L.Bd / 2 - L.Bw;
+      for (std::size_t i = L.Count; i-- > 0;) {
+        const TPx w = L.Length(L.Plotted[i]);
         if (w != 0) {
-          StrokeRect(Left + 1, y, w - 1, Bw);
+          StrokeRect(L.Left + 1, y, w - 1, L.Bw);
           FillStyle(C.WColorValues[i]);
-          FillRect(Left + 2, y + 1, w - 3, Bw - 2);
+          FillRect(L.Left + 2, y + 1, w - 3, L.Bw - 2);
         }
-        y -= Bd + Bw;
+        y -= L.Bd + L.Bw;
       }
     }
   }
@@ -643,57 +224,57 @@ private:
     FillStyle(C.WTextColor);
     const bool rotated = C.WValueToBarVertical;
     if (C.WVerticalBars) {
-      TPx x = Left + Bd / 2 + Bw / 2;
-      for (std::size_t i = 0; i < Count; ++i) {
-        const std::string& text = ValueTexts[i];
-        const TPx valW = ValW[i];
-        const TPx y = Bottom - Length(Plotted[i]);
+      TPx x = L.Left + L.Bd / 2 + L.Bw / 2;
+      for (std::size_t i = 0; i < L.Count; ++i) {
+        const std::string& text = L.ValueTexts[i];
+        const TPx valW = L.ValW[i];
+        const TPx y = L.Bottom - L.Length(L.Plotted[i]);
         Path(x, y, x, y - 5);
         if (!rotated) {
-          StrokeRect(x - valW / 2 - 1, y - 5 - FontPx - 1, valW + 1, FontPx + 2);
+          StrokeRect(x - valW / 2 - 1, y - 5 - L.FontPx - 1, valW + 1, L.FontPx + 2);
           FillStyle(C.WLegendBackgroundColor);
-          FillRect(x - valW / 2, y - 5 - FontPx, valW - 1, FontPx);
+          FillRect(x - valW / 2, y - 5 - L.FontPx, valW - 1, L.FontPx);
           FillStyle(C.WTextColor);
           FillText(text, x - valW / 2 + 1, y - 4);
         } else {
           Line("  ctx.save();");
           Translate(x, y);
           Line("  ctx.rotate(270 * Math.PI / 180);");
-          StrokeRect(5, -(FontPx - FontPx / 2) - 2, valW + 2, FontPx + 4);
+          StrokeRect(5, -(L.FontPx - L.FontPx / 2) - 2, valW + 2, L.FontPx + 4);
           FillStyle(C.WLegendBackgroundColor);
-          FillRect(6, -(FontPx - FontPx / 2) - 1, valW, FontPx + 2);
+          FillRect(6, -(L.FontPx - L.FontPx / 2) - 1, valW, L.FontPx + 2);
           FillStyle(C.WTextColor);
-          FillText(text, 7, FontPx / 2 + 1);
+          FillText(text, 7, L.FontPx / 2 + 1);
           Line("  ctx.restore();");
         }
-        x += Bd + Bw;
+        x += L.Bd + L.Bw;
       }
     } else {
-      TPx y = Bottom - Bd / 2 - Bw / 2;
-      for (std::size_t i = Count; i-- > 0;) {
-        const std::string& text = ValueTexts[i];
-        const TPx valW = ValW[i];
-        TPx x = Left + Length(Plotted[i]);
+      TPx y = L.Bottom - L.Bd / 2 - L.Bw / 2;
+      for (std::size_t i = L.Count; i-- > 0;) {
+        const std::string& text = L.ValueTexts[i];
+        const TPx valW = L.ValW[i];
+        TPx x = L.Left + L.Length(L.Plotted[i]);
         Path(x, y, x + 5, y);
         x += 5;
         if (!rotated) {
-          StrokeRect(x - 1, y - (FontPx + 1) / 2 - 1, valW + 2, FontPx + 2);
+          StrokeRect(x - 1, y - (L.FontPx + 1) / 2 - 1, valW + 2, L.FontPx + 2);
           FillStyle(C.WLegendBackgroundColor);
-          FillRect(x, y - (FontPx + 1) / 2, valW, FontPx);
+          FillRect(x, y - (L.FontPx + 1) / 2, valW, L.FontPx);
           FillStyle(C.WTextColor);
-          FillText(text, x, y + FontPx / 2 + 1);
+          FillText(text, x, y + L.FontPx / 2 + 1);
         } else {
           Line("  ctx.save();");
           Translate(x, y);
           Line("  ctx.rotate(90 * Math.PI / 180);");
-          StrokeRect(-(valW / 2) - 1, -FontPx - 4, valW + 1, FontPx + 4);
+          StrokeRect(-(valW / 2) - 1, -L.FontPx - 4, valW + 1, L.FontPx + 4);
           FillStyle(C.WLegendBackgroundColor);
-          FillRect(-(valW / 2), -FontPx - 3, valW - 1, FontPx + 2);
+          FillRect(-(valW / 2), -L.FontPx - 3, valW - 1, L.FontPx + 2);
           FillStyle(C.WTextColor);
           FillText(text, -(valW / 2) + 1, -1);
           Line("  ctx.restore();");
         }
-        y -= Bd + Bw;
+        y -= L.Bd + L.Bw;
       }
     }
   }
@@ -708,87 +289,23 @@ private:
       literal += '"';
       switch (C.WHAlign) {
         case TAlignment::taRightJustify:
-          return std::to_string(CanvasW - Margin) + " - ctx.measureText(" + literal + ").width";
+          return std::to_string(L.CanvasW - L.Margin) + " - ctx.measureText(" + literal + ").width";
         case TAlignment::taCenter:
-          return std::to_string(CanvasW / 2) + " - Math.round(ctx.measureText(" + literal + ").width / 2)";
-        default: return std::to_string(Margin);
+          return std::to_string(L.CanvasW / 2) + " - Math.round(ctx.measureText(" + literal + ").width / 2)";
+        default: return std::to_string(L.Margin);
       }
     };
-    if (Header()) FillText(C.WHeaderText, x(C.WHeaderText), Margin + FontPx);
-    if (Footer()) FillText(C.WFooterText, x(C.WFooterText), CanvasH - Margin);
+    if (L.Header()) FillText(C.WHeaderText, x(C.WHeaderText), L.Margin + L.FontPx);
+    if (L.Footer()) FillText(C.WFooterText, x(C.WFooterText), L.CanvasH - L.Margin);
   }
 
   const TWBarChart& C;
-  TBuildState& Build;
-  TMetrics* Metrics;
-  const TFormatSettings& Format;
+  const TChartLayout L;
   std::vector<std::string>* Out = nullptr;
   std::string StepLineStyle;  // the stroke style line of the step lines, once made
-
-  TDesignFont Font;
-  TPx FontPx = 0, R3 = 0, C3 = 0, Margin = 0;
-  TLegendAlignment Align = laRight;
-  bool Time = false;
-
-  std::size_t Count = 0;
-  std::vector<double> Values;   // as stored, made finite
-  std::vector<double> Plotted;  // what a bar shows: the value, or its time of day
-  std::vector<std::string> ValueTexts;
-  std::vector<TPx> ValW, NameW, LegNameW;
-  TPx MaxNameW = 0, MaxLegValW = 0, MaxLegNameW = 0;
-  double MaxVal = 0;
-  TTimeUnit MaxUnit = tuHour;
-  std::string TimeFormat, ShortFormat, TimeTemplate;
-
-  TPx LegendW = 0, LegendH = 0, LegendColumns = 0;
-  std::vector<TPx> ColValW, ColW;
-
-  TPx CanvasW = 0, CanvasH = 0;
-  TPx Left = 0, Right = 0, Top = 0, Bottom = 0, DrawW = 0, DrawH = 0;
-
-  bool Scaled = false;
-  double AxisMax = 0, Step = 0, PixelsPerStep = 0, Upv = 0;
-  TPx LabelCount = 0, StepLineCount = 1;
-  std::vector<std::string> LabelInt, LabelFrac;
-  TPx MaxIntW = 0, MaxFracW = 0;
-
-  TPx Bw = 0, Bd = 0;
 };
 
 }  // namespace
-
-std::string ChartNumberText(double value, const TFormatSettings& format) {
-  return WithSeparator(DecimalText(value, 15, true), format.DecimalSeparator);
-}
-
-std::string ChartFixedText(double value, int decimals, const TFormatSettings& format) {
-  return WithSeparator(DecimalText(value, decimals, false), format.DecimalSeparator);
-}
-
-std::string ChartTimeText(double value, const std::string& timeFormat, const TFormatSettings& format) {
-  const auto parts = TimeParts(value);
-  std::string text;
-  for (std::size_t i = 0; i < timeFormat.size();) {
-    const std::string_view rest = std::string_view(timeFormat).substr(i);
-    if (rest.starts_with("hh")) {
-      text += Two(parts[tuHour]);
-      i += 2;
-    } else if (rest.starts_with("nn")) {
-      text += Two(parts[tuMinute]);
-      i += 2;
-    } else if (rest.starts_with("ss")) {
-      text += Two(parts[tuSecond]);
-      i += 2;
-    } else if (rest.starts_with("zzz")) {
-      text += Three(parts[tuMillisecond]);
-      i += 3;
-    } else {
-      text += timeFormat[i] == ':' ? format.TimeSeparator : timeFormat[i];
-      ++i;
-    }
-  }
-  return text;
-}
 
 void EmitBarChart(TWObject& component, TBuildState& build) {
   const auto& chart = static_cast<const TWBarChart&>(component);

@@ -38,44 +38,10 @@ struct TNaturalSizeRequest {
   int Height = 0;  // the current height
 };
 
-// Everything the design chart's extent along its bars depends on (the chart's own fields).
-struct TBarChartDesign {
-  int Width = 0;
-  int Height = 0;
-  bool VerticalBars = true;
-  bool AxisVisible = true;
-  bool AxisLabels = true;
-  bool Legend = true;
-  int LegendAlign = 1;  // left, right, top, bottom
-  bool LegendAutoSize = true;
-  int LegendWidth = 100;
-  int LegendHeight = 200;
-  std::string HeaderText;
-  std::string FooterText;
-  std::vector<std::string> Labels;
-  std::vector<double> Values;
-  bool TimeValues = false;
-  std::string ShortTimeFormat;  // the value axis's label format for time values
-  double StepWidth = 0.0;       // 0: the chart chooses its steps
-  int Margin = 10;
-  TDesignFont Font;
-};
-
-// What a redrawn design chart measures; the bar sizing rules of the bar chart are computed from these.
-struct TBarChartMeasures {
-  int LegendWidth = 0;          // the legend's width with its left and right inner margins; 0 without legend
-  int LegendHeight = 0;         // its height with the top and bottom inner margins; 0 without legend
-  int BorderPenWidth = 0;       // width of the chart's frame pen
-  int ValueAxisLabelWidth = 0;  // the widest label of the value axis
-  int HeaderHeight = 0;         // absolute font height of the title; 0 when there is none
-  int FooterHeight = 0;         // the same for the footer
-  int ClientWidth = 0;          // the chart's inner size
-  int ClientHeight = 0;
-};
-
 // Measurements the core asks of the platform: text widths, installed fonts, the natural size of a
-// self-sizing control, picture sizes and the design chart. The site build and the editor share
-// one implementation so that both produce the same bytes.
+// self-sizing control and picture sizes. Layouts built from them (a chart's, for instance) are
+// the core's own. The site build and the editor share one implementation so that both produce
+// the same bytes.
 class TMetrics {
 public:
   virtual ~TMetrics() = default;
@@ -95,7 +61,6 @@ public:
   virtual TPixelSize NaturalSize(const TNaturalSizeRequest& request) = 0;
   // The natural size of the picture in the file; nothing when it cannot be read.
   virtual std::optional<TPixelSize> PictureSize(const std::string& path) = 0;
-  virtual TBarChartMeasures MeasureBarChart(const TBarChartDesign& chart) = 0;
 };
 
 }  // namespace zindora
