@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "cli_runner.h"
+#include "support/file_tree.h"
+#include "support/golden_cases.h"
 
 using namespace zindora::test;
 namespace fs = std::filesystem;
@@ -82,6 +84,27 @@ TEST_F(BuildCommand, TheExampleProjectBuilds) {
     EXPECT_TRUE(fs::exists(Dir / "website" / file)) << file;
   EXPECT_FALSE(fs::exists(Dir / "website" / "Basis.htm"));
   EXPECT_FALSE(fs::exists(Dir / "website" / "Unterseite.htm"));
+}
+
+}  // namespace
+
+namespace {
+
+// The golden projects build with the command-line tool into the golden websites: the same
+// files, byte for byte, but for the pages with charts, whose pixel figures come from the
+// platform's fonts (the golden runner measures with fixed figures).
+TEST_F(BuildCommand, TheGoldenProjectsBuildTheirWebsites) {
+  for (const std::string& name : GoldenWebsiteCases()) {
+    SCOPED_TRACE(name);
+    const fs::path projectFile = CopyGoldenProject(name, Dir / name);
+    ASSERT_FALSE(projectFile.empty());
+    const TRunResult result = RunCli("build " + Quoted(projectFile));
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    const fs::path expected = GoldenDir() / name / "expected";
+    ExpectSameFiles(expected, projectFile.parent_path() / "website", [&expected](const std::string& file) {
+      return FileBytes(expected / file).find("<canvas") == std::string::npos;
+    });
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "json_test_util.h"
 #include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
+#include "support/file_tree.h"
 
 using namespace zindora;
 namespace fs = std::filesystem;
@@ -49,32 +50,6 @@ std::optional<TProjectFileForm> FormOf(const std::string& operation) {
   const auto it = forms.find(operation);
   if (it == forms.end()) return std::nullopt;
   return it->second;
-}
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every file below the folder, by its path relative to the folder.
-std::map<std::string, fs::path> FilesBelow(const fs::path& dir) {
-  std::map<std::string, fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).generic_string()] = entry.path();
-  }
-  return files;
-}
-
-// The first line in which the texts differ, for the failure message.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  size_t pos = 0;
-  while (pos < expected.size() && pos < actual.size() && expected[pos] == actual[pos]) ++pos;
-  const size_t lineStart = expected.rfind('\n', pos == 0 ? 0 : pos - 1);
-  const size_t from = lineStart == std::string::npos || pos == 0 ? 0 : lineStart + 1;
-  const auto line = [from](const std::string& text) {
-    return from >= text.size() ? std::string("<end of file>") : text.substr(from, text.find('\n', from) - from);
-  };
-  return "at byte " + std::to_string(pos) + "\n  expected: " + line(expected) + "\n  actual:   " + line(actual);
 }
 
 // Opens the windows of the desktop file as the editor does when it opens a project: each line
@@ -137,19 +112,7 @@ void RunOperation(const fs::path& caseDir, const fs::path& expectedDir) {
 
   EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front();
 
-  const auto expected = FilesBelow(expectedDir);
-  const auto actual = FilesBelow(work.Path);
-  for (const auto& [name, path] : expected) {
-    const auto it = actual.find(name);
-    if (it == actual.end()) {
-      ADD_FAILURE() << name << " was not written";
-      continue;
-    }
-    const std::string want = Bytes(path);
-    const std::string got = Bytes(it->second);
-    EXPECT_TRUE(want == got) << name << " differs " << FirstDifference(want, got);
-  }
-  for (const auto& [name, path] : actual) EXPECT_TRUE(expected.count(name)) << name << " was not expected";
+  test::ExpectSameFiles(expectedDir, work.Path);
 }
 
 TEST(GoldenProject, EveryCaseGivesTheExpectedFiles) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "component_fields.h"
+#include "support/file_tree.h"
 #include "window_file_fixture.h"
 
 using namespace zindora;
@@ -19,28 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kExpectedDir = fs::path(ZINDORA_TEST_DATA) / "golden" / "window_files" / "expected";
-
-std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[fs::relative(entry.path(), dir).generic_string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
-
-// The first line in which the texts differ.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::size_t pos = 0;
-  while (pos < expected.size() && pos < actual.size() && expected[pos] == actual[pos]) ++pos;
-  const std::size_t lineStart = pos == 0 ? 0 : expected.rfind('\n', pos - 1);
-  const std::size_t from = lineStart == std::string::npos || pos == 0 ? 0 : lineStart + 1;
-  const auto line = [from](const std::string& text) {
-    return from >= text.size() ? std::string("<end>") : text.substr(from, text.find('\n', from) - from);
-  };
-  return "at byte " + std::to_string(pos) + "\n  expected: " + line(expected) + "\n  actual:   " + line(actual);
-}
 
 class WindowFilesGolden : public WindowFileTest {
 protected:
@@ -206,17 +185,7 @@ TEST_F(WindowFilesGolden, TemplateAndPagesInEveryForm) {
     ASSERT_TRUE(Files.SaveWindowFile(contact));
     EXPECT_TRUE(Ui.Messages.empty()) << Ui.Messages.front();
 
-    const auto expected = FilesBelow(kExpectedDir / form);
-    const auto actual = FilesBelow(dir.Path);
-    for (const auto& [name, bytes] : expected) {
-      const auto it = actual.find(name);
-      if (it == actual.end()) {
-        ADD_FAILURE() << name << " was not written";
-        continue;
-      }
-      EXPECT_TRUE(bytes == it->second) << name << " differs " << FirstDifference(bytes, it->second);
-    }
-    for (const auto& [name, bytes] : actual) EXPECT_TRUE(expected.count(name)) << name << " was not expected";
+    ExpectSameFiles(kExpectedDir / form, dir.Path);
 
     // Every form reads back as it was written.
     Close(start);
