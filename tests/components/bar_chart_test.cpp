@@ -328,7 +328,7 @@ TEST_F(BarChartTest, HugeBarWidthsDoNotOverflowTheExtent) {
 TEST_F(BarChartTest, ValuesDialogModel) {
   TWBarChart& chart = Chart();
   Project.SetModified(Page, false);
-  TChangeLog log;
+  TChangeRecorder log;
   Project.AddObserver(&log);
   Inspector.Fill(chart);
 
@@ -355,7 +355,7 @@ TEST_F(BarChartTest, ClearDropsTheValuesAndMarksThePage) {
   TWBarChart& chart = Chart();
   chart.SetDataItems(ThreeValues());
   Project.SetModified(Page, false);
-  TChangeLog log;
+  TChangeRecorder log;
   Project.AddObserver(&log);
   chart.Clear();
   EXPECT_EQ(chart.WValueCount, 0);

@@ -3,6 +3,7 @@
 #include "core/components/check_box.h"
 #include "core/components/radio_group.h"
 #include "kind_test_fixture.h"
+#include "support/change_recorder.h"
 
 using namespace zindora;
 using namespace zindora::test;
@@ -16,12 +17,6 @@ class TDataRadioGroupStandIn : public TWRadioGroup {
 public:
   TDataRadioGroupStandIn(TWHTMLWindow& pg, int x, int y, int w, int h)
       : TWRadioGroup(pg, wotDataRadioGroup, x, y, w, h) {}
-};
-
-class TChanges : public TModelObserver {
-public:
-  std::vector<TChange> Seen;
-  void Changed(const TChange& change) override { Seen.push_back(change); }
 };
 
 using CheckBoxTest = KindTest;
@@ -181,7 +176,7 @@ TEST_F(CheckBoxTest, OptionsDialogReplacesTheOptions) {
     TWRadioGroup& group = Place<TWRadioGroup>();
     Inspector.Fill(group);
     Project.SetModified(Page, false);
-    TChanges changes;
+    TChangeRecorder changes;
     Project.AddObserver(&changes);
     group.EditItemDlgOk(Inspector, c.items);
     Project.RemoveObserver(&changes);
@@ -192,7 +187,7 @@ TEST_F(CheckBoxTest, OptionsDialogReplacesTheOptions) {
     EXPECT_EQ(RowValue(oiiItems), c.itemsRow);
     EXPECT_EQ(RowValue(oiiSelectFirst), c.selectedRow);
     EXPECT_TRUE(Page->Modified);
-    EXPECT_TRUE(std::any_of(changes.Seen.begin(), changes.Seen.end(),
+    EXPECT_TRUE(std::any_of(changes.Changes.begin(), changes.Changes.end(),
                             [&](const TChange& ch) { return ch.Kind == ckObjectChanged && ch.Object == &group; }));
   }
 }

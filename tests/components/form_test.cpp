@@ -7,19 +7,12 @@
 #include "core/components/form.h"
 #include "core/components/memo.h"
 #include "kind_test_fixture.h"
+#include "support/change_recorder.h"
 
 using namespace zindora;
 using namespace zindora::test;
 
 namespace {
-
-class TRemovals : public TModelObserver {
-public:
-  std::vector<std::string> Names;
-  void Changed(const TChange& change) override {
-    if (change.Kind == ckObjectRemoved) Names.push_back(change.Object->WName);
-  }
-};
 
 using FormTest = KindTest;
 
@@ -71,11 +64,11 @@ TEST_F(FormTest, ControlsPlacedInAFormBelongToItAndGoWithIt) {
   EXPECT_EQ(Page->IncludedComponents, (std::vector<TWObject*>{&form, &outside}));
   EXPECT_EQ(outside.WName, "Eingabefeld2");  // names are unique on the page, in forms or not
 
-  TRemovals removals;
+  TChangeRecorder removals;
   Project.AddObserver(&removals);
   Project.SetModified(Page, false);
   Page->DeleteComponent(&form);
-  EXPECT_EQ(removals.Names,
+  EXPECT_EQ(removals.Names(ckObjectRemoved),
             (std::vector<std::string>{"Schaltflaeche1", "Kontrollkaestchen1", "Eingabefeld1", "Formular1"}));
   ASSERT_EQ(Page->PageComponents.size(), 1u);
   EXPECT_EQ(Page->PageComponents[0].get(), &outside);

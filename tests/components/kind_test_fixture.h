@@ -14,59 +14,31 @@
 #include "core/model/project_info.h"
 #include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
+#include "support/inspector_rows.h"
 
 namespace zindora::test {
-
-// One expected inspector row.
-struct TRowSpec {
-  std::string caption;
-  TObjectInspectorItem id;
-  std::string value;
-  bool readOnly = false;
-  TEditStyle style = esSimple;
-  std::vector<std::string> pickList;
-  TValueEditorKind editor = vekNone;
-};
 
 inline const std::vector<std::string> YesNoList{"Ja", "Nein"};
 inline const std::vector<std::string> UnitList{"em", "Pixel", "Prozent", "Punkt", "cm", "mm", "Inch"};
 inline const std::vector<std::string> HAlignList{"Links", "Rechts", "Zentriert"};
 
-inline TRowSpec Typed(std::string caption, TObjectInspectorItem id, std::string value) {
+inline TRowExpectation Typed(std::string caption, TObjectInspectorItem id, std::string value) {
   return {std::move(caption), id, std::move(value), false, esSimple, {}, vekNone};
 }
-inline TRowSpec YesNo(std::string caption, TObjectInspectorItem id, bool value) {
+inline TRowExpectation YesNo(std::string caption, TObjectInspectorItem id, bool value) {
   return {std::move(caption), id, value ? "Ja" : "Nein", false, esPickList, YesNoList};
 }
-inline TRowSpec Pick(std::string caption, TObjectInspectorItem id, std::string value, std::vector<std::string> list) {
+inline TRowExpectation Pick(std::string caption, TObjectInspectorItem id, std::string value, std::vector<std::string> list) {
   return {std::move(caption), id, std::move(value), true, esPickList, std::move(list)};
 }
-inline TRowSpec Colour(std::string caption, TObjectInspectorItem id, std::string value) {
+inline TRowExpectation Colour(std::string caption, TObjectInspectorItem id, std::string value) {
   return {std::move(caption), id, std::move(value), true, esSimple, {}, vekColorBox};
 }
-inline TRowSpec Ellipsis(std::string caption, TObjectInspectorItem id, std::string value) {
+inline TRowExpectation Ellipsis(std::string caption, TObjectInspectorItem id, std::string value) {
   return {std::move(caption), id, std::move(value), true, esEllipsis, {}, vekNone};
 }
-inline TRowSpec Shown(std::string caption, TObjectInspectorItem id, std::string value) {
+inline TRowExpectation Shown(std::string caption, TObjectInspectorItem id, std::string value) {
   return {std::move(caption), id, std::move(value), true, esSimple, {}, vekNone};
-}
-
-inline void ExpectRows(const TObjectInspector& oi, const std::vector<TRowSpec>& expected) {
-  std::vector<std::string> captions;
-  for (int i = 0; i < oi.Count(); ++i) captions.push_back(oi.Row(i).Name);
-  ASSERT_EQ(oi.Count(), static_cast<int>(expected.size())) << ::testing::PrintToString(captions);
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const TRowSpec& e = expected[i];
-    const TWObjectinspectorItem& row = oi.Row(static_cast<int>(i));
-    SCOPED_TRACE(e.caption);
-    EXPECT_EQ(row.Name, e.caption);
-    EXPECT_EQ(row.ID, e.id);
-    EXPECT_EQ(row.Value, e.value);
-    EXPECT_EQ(row.ReadOnly, e.readOnly);
-    EXPECT_EQ(row.EditStyle, e.style);
-    EXPECT_EQ(row.PickList, e.pickList);
-    EXPECT_EQ(row.ValueEditor, e.editor);
-  }
 }
 
 // A value typed into a row of a fresh object: what the setter makes of it (a refusal beeps),

@@ -3,6 +3,7 @@
 #include "core/components/form.h"
 #include "core/components/list_box.h"
 #include "kind_test_fixture.h"
+#include "support/change_recorder.h"
 
 using namespace zindora;
 using namespace zindora::test;
@@ -13,16 +14,6 @@ namespace {
 class TDataListBoxStandIn : public TWListBox {
 public:
   TDataListBoxStandIn(TWHTMLWindow& pg, int x, int y, int w, int h) : TWListBox(pg, wotDataListBox, x, y, w, h) {}
-};
-
-class TChanges : public TModelObserver {
-public:
-  std::vector<TChange> Seen;
-  void Changed(const TChange& change) override { Seen.push_back(change); }
-  bool SawChangeOf(const TWObject* object) const {
-    return std::any_of(Seen.begin(), Seen.end(),
-                       [&](const TChange& c) { return c.Kind == ckObjectChanged && c.Object == object; });
-  }
 };
 
 using ListBoxTest = KindTest;
@@ -165,12 +156,12 @@ TEST_F(ListBoxTest, EntryRowsAndValueRules) {
       YesNo("Überschrift", oiiCaption, false),
   });
 
-  TChanges changes;
+  TChangeRecorder changes;
   Project.AddObserver(&changes);
   Project.SetModified(Page, false);
   EXPECT_EQ(Enter(oiiText, "Rot"), srApplied);
   EXPECT_EQ(item.WText, "Rot");
-  EXPECT_TRUE(changes.SawChangeOf(&list));  // the list box shows the new text
+  EXPECT_TRUE(changes.Saw(ckObjectChanged, &list));  // the list box shows the new text
   EXPECT_TRUE(Page->Modified);
   Project.RemoveObserver(&changes);
   EXPECT_EQ(Enter(oiiValue, "r"), srApplied);

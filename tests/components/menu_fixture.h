@@ -13,50 +13,10 @@
 #include "core/model/project_info.h"
 #include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
+#include "support/inspector_rows.h"
+#include "support/change_recorder.h"
 
 namespace zindora::test {
-
-// Records the objects the model reports as changed.
-class TChangeLog : public TModelObserver {
-public:
-  std::vector<TChange> Changes;
-  void Changed(const TChange& change) override { Changes.push_back(change); }
-  // How often `object` was reported changed with `item` among the items.
-  int ChangedWith(const TWObject* object, TObjectInspectorItem item) const {
-    int n = 0;
-    for (const TChange& c : Changes)
-      if (c.Kind == ckObjectChanged && c.Object == object &&
-          std::find(c.Items.begin(), c.Items.end(), item) != c.Items.end())
-        ++n;
-    return n;
-  }
-};
-
-struct TRowExpectation {
-  std::string caption;
-  TObjectInspectorItem id;
-  std::string value;
-  bool readOnly;
-  TEditStyle style;
-  std::vector<std::string> pickList;
-  TValueEditorKind editor = vekNone;
-};
-
-inline void ExpectRows(TObjectInspector& oi, const std::vector<TRowExpectation>& expected) {
-  ASSERT_EQ(oi.Count(), static_cast<int>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const TRowExpectation& e = expected[i];
-    const TWObjectinspectorItem& row = oi.Row(static_cast<int>(i));
-    SCOPED_TRACE(e.caption);
-    EXPECT_EQ(row.Name, e.caption);
-    EXPECT_EQ(row.ID, e.id);
-    EXPECT_EQ(row.Value, e.value);
-    EXPECT_EQ(row.ReadOnly, e.readOnly);
-    EXPECT_EQ(row.EditStyle, e.style);
-    EXPECT_EQ(row.PickList, e.pickList);
-    EXPECT_EQ(row.ValueEditor, e.editor);
-  }
-}
 
 // A project with the page records Start, X, Y and Z; the page Start is open and active.
 class MenuFixture : public ::testing::Test {
@@ -106,7 +66,7 @@ protected:
     return names;
   }
 
-  TChangeLog Log;  // outlives the project, which reports while its windows are destroyed
+  TChangeRecorder Log;  // outlives the project, which reports while its windows are destroyed
   TProgInfo ProgInfo{"/opt/zindora/"};
   TPrjInfo Project{ProgInfo};
   TRecordingUiPort Ui;

@@ -12,8 +12,11 @@
 #include "core/model/project_info.h"
 #include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
+#include "support/inspector_rows.h"
+#include "support/change_recorder.h"
 
 using namespace zindora;
+using namespace zindora::test;
 
 namespace {
 
@@ -36,14 +39,6 @@ public:
 class TPositioned : public TWPosPageObject {
 public:
   TPositioned(TWHTMLWindow& pg, int x, int y) : TWPosPageObject(pg, wotMenuStructure, x, y) { WName = GetFreeWName(); }
-};
-
-class TRemovals : public TModelObserver {
-public:
-  std::vector<std::string> Names;
-  void Changed(const TChange& change) override {
-    if (change.Kind == ckObjectRemoved) Names.push_back(change.Object->WName);
-  }
 };
 
 class PositionedBases : public ::testing::Test {
@@ -151,32 +146,6 @@ TEST_F(PositionedBases, FreeNamesCountOnlyTheSameKindButAvoidEveryName) {
 
 // ---------------------------------------------------------------------------------------------
 // Inspector rows
-
-struct TRowExpectation {
-  std::string caption;
-  TObjectInspectorItem id;
-  std::string value;
-  bool readOnly;
-  TEditStyle style;
-  std::vector<std::string> pickList;
-  TValueEditorKind editor = vekNone;
-};
-
-void ExpectRows(TObjectInspector& oi, const std::vector<TRowExpectation>& expected) {
-  ASSERT_EQ(oi.Count(), static_cast<int>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const TRowExpectation& e = expected[i];
-    const TWObjectinspectorItem& row = oi.Row(static_cast<int>(i));
-    SCOPED_TRACE(e.caption);
-    EXPECT_EQ(row.Name, e.caption);
-    EXPECT_EQ(row.ID, e.id);
-    EXPECT_EQ(row.Value, e.value);
-    EXPECT_EQ(row.ReadOnly, e.readOnly);
-    EXPECT_EQ(row.EditStyle, e.style);
-    EXPECT_EQ(row.PickList, e.pickList);
-    EXPECT_EQ(row.ValueEditor, e.editor);
-  }
-}
 
 const std::vector<std::string> YesNo{"Ja", "Nein"};
 
@@ -508,11 +477,11 @@ TEST_F(PositionedBases, DeletingAContainerDeletesItsChildrenLastFirst) {
   EXPECT_EQ(form.IncludedComponents.size(), 3u);
   EXPECT_EQ(Page->IncludedComponents, (std::vector<TWObject*>{&form, &outside}));
 
-  TRemovals removals;
+  TChangeRecorder removals;
   Project.AddObserver(&removals);
   Project.SetModified(Page, false);
   Page->DeleteComponent(&form);
-  EXPECT_EQ(removals.Names,
+  EXPECT_EQ(removals.Names(ckObjectRemoved),
             (std::vector<std::string>{"Eingabefeld1", "Formular2", "Schaltflaeche1", "Textfeld1", "Formular1"}));
   ASSERT_EQ(Page->PageComponents.size(), 1u);
   EXPECT_EQ(Page->PageComponents[0].get(), &outside);

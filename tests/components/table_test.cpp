@@ -203,7 +203,7 @@ TEST_F(TableTest, TakingOverTheGridKeepsTextsAsTypedAndFitsTheCounts) {
   table.WColCount = 2;
   table.FitContent();
   Project.SetModified(Page, false);
-  TChangeLog log;
+  TChangeRecorder log;
   Project.AddObserver(&log);
 
   const TCellMatrix typed{{"a & b", "x<y"}, {"Zeile 1\r\nZeile 2", "  "}};
@@ -233,7 +233,7 @@ TEST_F(TableTest, CellsReachTheCopiesOnOpenDependants) {
   TWTable& copy = Place<TWTable>(0, 0, 100, 100);
   copy.IsFromTemplate = true;
   copy.SetName(templ.WName + "_" + original.WName);
-  TChangeLog log;
+  TChangeRecorder log;
   Project.AddObserver(&log);
 
   const TCellMatrix typed{{"a", "b"}, {"c", "d"}};

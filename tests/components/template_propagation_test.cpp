@@ -12,8 +12,10 @@
 #include "core/model/template_chain.h"
 #include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
+#include "support/change_recorder.h"
 
 using namespace zindora;
+using namespace zindora::test;
 
 namespace {
 
@@ -35,14 +37,6 @@ public:
   }
   void TakeOverFromOriginal(const TWPageObject& original, TObjectInspectorItem) override {
     TakenOver.push_back(original.WName);
-  }
-};
-
-class TChanged : public TModelObserver {
-public:
-  std::vector<std::string> Names;
-  void Changed(const TChange& change) override {
-    if (change.Kind == ckObjectChanged && change.Object) Names.push_back(change.Object->WName);
   }
 };
 
@@ -99,13 +93,13 @@ TEST_F(TemplatePropagation, AComponentEditReachesEveryCopyAtEveryDepth) {
   TRecordingObject& inP2 = Object(p2, "T_X");
   TRecordingObject& notACopy = Object(unrelated, "X");
   for (TWHTMLWindow* w : {&s, &p, &p2, &unrelated}) Project.SetModified(w, false);
-  TChanged changed;
+  TChangeRecorder changed;
   Project.AddObserver(&changed);
 
   EXPECT_EQ(Enter(x, oiiBGColor, "       00FF00 Lime"), srApplied);
   for (TRecordingObject* o : {&x, &inS, &inP, &inP2}) EXPECT_EQ(o->WBackgroundColor, 0x0000FF00) << o->WName;
   EXPECT_EQ(notACopy.WBackgroundColor, 0x00F0FBFF);
-  EXPECT_EQ(changed.Names, (std::vector<std::string>{"T_X", "T_X", "T_S_X", "X"}));  // P2, S, then P; X last
+  EXPECT_EQ(changed.Names(ckObjectChanged), (std::vector<std::string>{"T_X", "T_X", "T_S_X", "X"}));  // P2, S, then P; X last
   for (TWHTMLWindow* w : {&s, &p, &p2}) EXPECT_FALSE(w->Modified) << w->WName;
 
   EXPECT_EQ(Enter(x, oiiFontSize, "1,5"), srApplied);

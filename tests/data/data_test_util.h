@@ -7,34 +7,15 @@
 #include <vector>
 
 #include "core/data/memory_table.h"
+#include "support/temp_folder.h"
 
 namespace zindora::test {
 
-// A fresh folder below the system's temporary folder, removed with the object.
-class TDataDir {
+// A fresh folder for table files, removed with the object.
+class TDataDir : public TTempFolder {
 public:
-  TDataDir() {
-    std::random_device rd;
-    Path = std::filesystem::temp_directory_path() /
-           ("zindora_data_" + std::to_string(rd()) + "_" + std::to_string(rd()));
-    std::filesystem::create_directories(Path);
-  }
-  ~TDataDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(Path, ec);
-  }
-  TDataDir(const TDataDir&) = delete;
-  TDataDir& operator=(const TDataDir&) = delete;
-
   // The folder as the evaluation takes it: file names are appended directly.
-  std::string Folder() const { return Path.string() + "/"; }
-  std::string File(const std::string& name) const { return (Path / name).string(); }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Path / name, std::ios::binary);
-    out << bytes;
-  }
-
-  std::filesystem::path Path;
+  std::string Folder() const { return Text() + "/"; }
 };
 
 // A value in the test's own notation: NULL, true/false, numbers in the shortest "%.15g" form,

@@ -11,8 +11,11 @@
 #include "core/model/project_info.h"
 #include "core/model/template_chain.h"
 #include "support/recording_ui_port.h"
+#include "support/change_recorder.h"
+#include "support/inspector_rows.h"
 
 using namespace zindora;
+using namespace zindora::test;
 
 namespace {
 
@@ -125,32 +128,6 @@ protected:
   TAgreeingUiPort Ui;
   TObjectInspector Inspector{&Ui};
 };
-
-struct TRowExpectation {
-  std::string caption;
-  TObjectInspectorItem id;
-  std::string value;
-  bool readOnly;
-  TEditStyle style;
-  std::vector<std::string> pickList;
-  TValueEditorKind editor = vekNone;
-};
-
-void ExpectRows(TObjectInspector& oi, const std::vector<TRowExpectation>& expected) {
-  ASSERT_EQ(oi.Count(), static_cast<int>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const TRowExpectation& e = expected[i];
-    const TWObjectinspectorItem& row = oi.Row(static_cast<int>(i));
-    SCOPED_TRACE(e.caption);
-    EXPECT_EQ(row.Name, e.caption);
-    EXPECT_EQ(row.ID, e.id);
-    EXPECT_EQ(row.Value, e.value);
-    EXPECT_EQ(row.ReadOnly, e.readOnly);
-    EXPECT_EQ(row.EditStyle, e.style);
-    EXPECT_EQ(row.PickList, e.pickList);
-    EXPECT_EQ(row.ValueEditor, e.editor);
-  }
-}
 
 const std::vector<std::string> Robots{"Ja", "Nein", "Nur aktuelle Seite", "Nur Folgeseiten"};
 const std::vector<std::string> PassModes{"davor", "danach", "Voreinstellung", "ersetzen"};
@@ -804,13 +781,7 @@ TEST_F(PageWindows, DataMenuEditsReachDependantsWithTheCopyPrefix) {
 }
 
 TEST_F(PageWindows, ShowAndHideOpenAndCloseTheWindowOnTheSurface) {
-  class TWindows : public TModelObserver {
-  public:
-    std::vector<TChangeKind> Kinds;
-    void Changed(const TChange& change) override {
-      if (change.Object && change.Object->IsPageWindow()) Kinds.push_back(change.Kind);
-    }
-  } windows;
+  TChangeRecorder windows;
   TWHTMLPage& page = NewPage("Startseite");
   Project.AddObserver(&windows);
   page.PasteCount = 3;
@@ -820,5 +791,8 @@ TEST_F(PageWindows, ShowAndHideOpenAndCloseTheWindowOnTheSurface) {
   EXPECT_EQ(page.PasteCount, 0);
   page.Hide();
   EXPECT_FALSE(page.WDesignModeVisible);
-  EXPECT_EQ(windows.Kinds, (std::vector<TChangeKind>{ckObjectAdded, ckObjectRemoved}));
+  std::vector<TChangeKind> kinds;
+  for (const TChange& change : windows.Changes)
+    if (change.Object == &page) kinds.push_back(change.Kind);
+  EXPECT_EQ(kinds, (std::vector<TChangeKind>{ckObjectAdded, ckObjectRemoved}));
 }

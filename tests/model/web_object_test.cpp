@@ -11,8 +11,10 @@
 #include "core/model/project_info.h"
 #include "core/model/web_object.h"
 #include "support/recording_ui_port.h"
+#include "support/change_recorder.h"
 
 using namespace zindora;
+using namespace zindora::test;
 
 namespace {
 
@@ -47,17 +49,6 @@ public:
   std::vector<TWObject*>* IncludedList() override { return &IncludedComponents; }
 };
 
-class TRecorder : public TModelObserver {
-public:
-  std::vector<TChange> Changes;
-  void Changed(const TChange& change) override { Changes.push_back(change); }
-  bool Saw(TChangeKind kind, const TWObject* object) const {
-    for (const auto& c : Changes)
-      if (c.Kind == kind && c.Object == object) return true;
-    return false;
-  }
-};
-
 // A project with one open page "Startseite" holding the labels Textfeld1 and Textfeld2;
 // the inspector shows Textfeld1.
 class CommitRoute : public ::testing::Test {
@@ -84,7 +75,7 @@ protected:
   TPrjInfo Project{ProgInfo};
   test::TRecordingUiPort Ui;
   TObjectInspector Inspector{&Ui};
-  TRecorder Recorder;
+  TChangeRecorder Recorder;
   TWHTMLWindow* Page = nullptr;
   TTestComponent* Label1 = nullptr;
   TTestComponent* Label2 = nullptr;

@@ -4,35 +4,11 @@
 #include "core/ports/ui_port.h"
 #include "core/persistence/json.h"
 #include "json_test_util.h"
+#include "support/scripted_ui_port.h"
 
 using namespace zindora;
 using zindora::test::CrLf;
 using zindora::test::TTempDir;
-
-namespace {
-
-// Holds the clipboard text; can refuse to take one.
-class TClipboardPort : public TUiPort {
-public:
-  std::optional<std::string> Clipboard;
-  bool Refuse = false;
-
-  void ShowMessage(const std::string&, TMsgIcon, const std::string&) override {}
-  TMsgAnswer Ask(const std::string&, TMsgIcon, TMsgButtons) override { return TMsgAnswer::None; }
-  std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> DirectoryDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::string OpenAddress(const std::string&) override { return {}; }
-  void Beep() override {}
-  std::optional<std::string> ClipboardText() override { return Clipboard; }
-  bool SetClipboardText(const std::string& text) override {
-    if (Refuse) return false;
-    Clipboard = text;
-    return true;
-  }
-};
-
-}  // namespace
 
 TEST(JSONFile, SaveWritesBomAndCrLfAfterEveryLine) {
   TTempDir dir;
@@ -89,7 +65,7 @@ TEST(JSONFile, LoadFailures) {
 }
 
 TEST(JSONClipboard, RoundTripThroughTheClipboard) {
-  TClipboardPort port;
+  zindora::test::TScriptedUiPort port;
   TJSON json;
   json.AddObject("component");
   json.AddString("fromProject", "Verein.tpr");
@@ -107,10 +83,10 @@ TEST(JSONClipboard, RoundTripThroughTheClipboard) {
 }
 
 TEST(JSONClipboard, Failures) {
-  TClipboardPort port;
+  zindora::test::TScriptedUiPort port;
   TJSON json;
   json.AddInteger("a", 1);
-  port.Refuse = true;
+  port.RefuseClipboard = true;
   EXPECT_FALSE(json.ToClipboard(port));
 
   EXPECT_FALSE(json.FromClipboard(port));  // no text

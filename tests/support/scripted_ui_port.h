@@ -44,6 +44,7 @@ public:
   std::vector<std::string> Log;
   int Beeps = 0;
   std::optional<std::string> Clipboard;
+  bool RefuseClipboard = false;  // the clipboard takes no text
 
   // Script helpers.
   TScriptedUiPort& Answer(TMsgAnswer answer) {
@@ -97,6 +98,7 @@ public:
   void Beep() override { ++Beeps; }
   std::optional<std::string> ClipboardText() override { return Clipboard; }
   bool SetClipboardText(const std::string& text) override {
+    if (RefuseClipboard) return false;
     Clipboard = text;
     return true;
   }
