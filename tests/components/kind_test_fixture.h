@@ -12,8 +12,7 @@
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "support/recording_ui_port.h"
-#include "support/fake_metrics.h"
+#include "support/page_fixture.h"
 #include "support/inspector_rows.h"
 
 namespace zindora::test {
@@ -52,33 +51,13 @@ struct TValueCase {
   std::function<void(const T&)> check = [](const T&) {};
 };
 
-// A project with one open page, the deterministic measurements and an inspector that beeps into
-// a fake desktop.
-class KindTest : public ::testing::Test {
+// The page fixture with components placed at (10, 20), 100 x 30 unless told otherwise.
+class KindTest : public PageFixture {
 protected:
-  void SetUp() override {
-    Project.UiPort = &Ui;
-    Project.Metrics = &Metrics;
-    Page = &Project.PageList.Add(std::make_unique<TWHTMLPage>(Project));
-    Project.PageInfoList.Add(Page->WName);
-    Project.ActPageObject = Page;
-  }
-
-  // A new component of kind T at (10, 20), 100 x 30, placed on the page or in `container`.
+  // A new component of kind T, placed on the page or in `container`.
   template <class T>
   T& Place(TWObject* container = nullptr, int x = 10, int y = 20, int w = 100, int h = 30) {
-    return static_cast<T&>(Page->AddComponent(std::make_unique<T>(*Page, x, y, w, h), container));
-  }
-
-  // Commits `text` into the row `id` of the object shown in the inspector.
-  TSetResult Enter(TObjectInspectorItem id, const std::string& text) {
-    EXPECT_TRUE(Inspector.SelectRow(id)) << "no row " << id;
-    Inspector.SetCurrentValue(text);
-    return Inspector.Commit();
-  }
-  std::string RowValue(TObjectInspectorItem id) {
-    const TWObjectinspectorItem* row = Inspector.FindRow(id);
-    return row ? row->Value : "<no row>";
+    return PlaceOn<T>(*Page, container, x, y, w, h);
   }
 
   template <class T>
@@ -96,13 +75,6 @@ protected:
       c.check(object);
     }
   }
-
-  TProgInfo ProgInfo{"/opt/zindora/"};
-  TPrjInfo Project{ProgInfo};
-  TRecordingUiPort Ui;
-  TFakeMetrics Metrics;
-  TObjectInspector Inspector{&Ui};
-  TWHTMLWindow* Page = nullptr;
 };
 
 }  // namespace zindora::test

@@ -10,8 +10,7 @@
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "support/recording_ui_port.h"
-#include "support/fake_metrics.h"
+#include "support/page_fixture.h"
 #include "support/inspector_rows.h"
 #include "support/change_recorder.h"
 
@@ -41,44 +40,20 @@ public:
   TPositioned(TWHTMLWindow& pg, int x, int y) : TWPosPageObject(pg, wotMenuStructure, x, y) { WName = GetFreeWName(); }
 };
 
-class PositionedBases : public ::testing::Test {
+class PositionedBases : public PageFixture {
 protected:
-  void SetUp() override {
-    Project.UiPort = &Ui;
-    Project.Metrics = &Metrics;
-    Page = &Project.PageList.Add(std::make_unique<TWHTMLPage>(Project));
-    Project.PageInfoList.Add(Page->WName);
-    Project.ActPageObject = Page;
-  }
-
   template <class T, class... Args>
   T& Place(TWObject* container, Args&&... args) {
-    return static_cast<T&>(Page->AddComponent(std::make_unique<T>(*Page, std::forward<Args>(args)...), container));
+    return PlaceOn<T>(*Page, container, std::forward<Args>(args)...);
   }
   TTextObject& Label() { return Place<TTextObject>(nullptr, wotLabel); }
 
-  // Commits `text` into the row `id` of the object shown in the inspector.
-  TSetResult Enter(TObjectInspectorItem id, const std::string& text) {
-    EXPECT_TRUE(Inspector.SelectRow(id)) << "no row " << id;
-    Inspector.SetCurrentValue(text);
-    return Inspector.Commit();
-  }
-  std::string RowValue(TObjectInspectorItem id) {
-    const TWObjectinspectorItem* row = Inspector.FindRow(id);
-    return row ? row->Value : "<no row>";
-  }
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;
     for (int i = 0; i < Inspector.Count(); ++i) captions.push_back(Inspector.Row(i).Name);
     return captions;
   }
 
-  TProgInfo ProgInfo{"/opt/zindora/"};
-  TPrjInfo Project{ProgInfo};
-  test::TRecordingUiPort Ui;
-  TFakeMetrics Metrics;
-  TObjectInspector Inspector{&Ui};
-  TWHTMLWindow* Page = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
