@@ -33,34 +33,12 @@
 #include "ui/main_window.h"
 #include "ui/project_docks.h"
 #include "ui/project_options_dialog.h"
+#include "support/scripted_user.h"
 
 using namespace zindora;
+using zindora::test::TScriptedUser;
 
 namespace {
-
-// Plays the user: each step handles the next modal window it accepts (returns true for),
-// while the code under test waits in exec().
-class TScriptedUser {
- public:
-  using TStep = std::function<bool(QWidget*)>;
-
-  explicit TScriptedUser(std::vector<TStep> steps) : Steps(std::move(steps)) {
-    QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-    Timer.start(10);
-  }
-  bool Done() const { return Next == Steps.size(); }
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || Done()) return;
-    if (Steps[Next](modal)) ++Next;
-  }
-
-  std::vector<TStep> Steps;
-  std::size_t Next = 0;
-  QTimer Timer;
-};
 
 // Answers a message box that shows `text` by pressing the button with `button`; records the
 // box's caption.

@@ -17,8 +17,10 @@
 #include "core/components/rect_text_object.h"
 #include "platform/qt_metrics.h"
 #include "ui/qt_ui_port.h"
+#include "support/scripted_user.h"
 
 using namespace zindora;
+using zindora::test::TScriptedUser;
 
 namespace {
 
@@ -29,30 +31,6 @@ TDesignFont Font(const std::string& name, int points, bool bold = false) {
   font.Bold = bold;
   return font;
 }
-
-// Plays the part of the user: each step handles the next modal window that it accepts
-// (returns true for), one after the other, while the code under test waits in exec().
-class TScriptedUser {
- public:
-  using TStep = std::function<bool(QWidget*)>;
-
-  explicit TScriptedUser(std::vector<TStep> steps) : Steps(std::move(steps)) {
-    QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-    Timer.start(10);
-  }
-  bool Done() const { return Next == Steps.size(); }
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || Done()) return;
-    if (Steps[Next](modal)) ++Next;
-  }
-
-  std::vector<TStep> Steps;
-  std::size_t Next = 0;
-  QTimer Timer;
-};
 
 QStringList ButtonTexts(const QMessageBox* box) {
   QStringList texts;
