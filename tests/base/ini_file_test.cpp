@@ -3,9 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "core/base/ini_file.h"
+#include "support/temp_folder.h"
 
 using namespace zindora;
 
@@ -13,22 +13,11 @@ namespace {
 
 class IniFile : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::random_device rd;
-    Dir = std::filesystem::temp_directory_path() / ("zindora_ini_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(Dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Dir, ec);
-  }
-  std::string Path() const { return (Dir / "p.dsk").string(); }
-  void Put(const std::string& bytes) const { std::ofstream(Dir / "p.dsk", std::ios::binary) << bytes; }
-  std::string Bytes() const {
-    std::ifstream in(Dir / "p.dsk", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::filesystem::path Dir;
+  std::string Path() const { return Folder.File("p.dsk"); }
+  void Put(const std::string& bytes) const { Folder.Put("p.dsk", bytes); }
+  std::string Bytes() const { return Folder.Bytes("p.dsk"); }
+  const test::TTempFolder Folder;
+  const std::filesystem::path& Dir = Folder.Path;
 };
 
 TEST_F(IniFile, ReadsTheLinesOfASection) {

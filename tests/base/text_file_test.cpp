@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "core/base/text_file.h"
+#include "support/temp_folder.h"
 
 using namespace zindora;
 namespace fs = std::filesystem;
@@ -14,28 +14,14 @@ namespace {
 // A fresh folder per test, removed afterwards.
 class TextFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::random_device rd;
-    Dir = fs::temp_directory_path() / ("zindora_text_file_" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(Dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(Dir, ec);
-  }
-  std::string PathOf(const std::string& name) const { return (Dir / name).string(); }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(Dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void PutBytes(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Dir / name, std::ios::binary);
-    out << bytes;
-  }
+  std::string PathOf(const std::string& name) const { return Folder.File(name); }
+  std::string Bytes(const std::string& name) const { return Folder.Bytes(name); }
+  void PutBytes(const std::string& name, const std::string& bytes) const { Folder.Put(name, bytes); }
   size_t EntryCount() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()));
   }
-  fs::path Dir;
+  const test::TTempFolder Folder;
+  const fs::path& Dir = Folder.Path;
 };
 
 }  // namespace
