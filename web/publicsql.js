@@ -1391,20 +1391,30 @@
       }
       const name = names[i++];
       const key = foldAscii(name);
+      const cacheKey = publicSQL.tablePath + '\n' + key;
       if (map.has(key)) {
         next();
         return;
       }
-      if (state.cache && state.tables.has(key)) {
-        map.set(key, state.tables.get(key));
+      if (state.cache && state.tables.has(cacheKey)) {
+        map.set(key, state.tables.get(cacheKey));
         next();
         return;
       }
-      publicSQL.readTable(name, (table) => {
+      let answered = false;
+      const read = (table) => {
+        if (answered) return;
+        answered = true;
         map.set(key, table || null);
-        if (state.cache && table) state.tables.set(key, table);
+        if (state.cache && table) state.tables.set(cacheKey, table);
         next();
-      });
+      };
+      try {
+        publicSQL.readTable(name, read);
+      } catch (e) {
+        report('Tabelle "' + name + '": ' + (e && e.message));
+        read(null);
+      }
     };
     next();
   }
