@@ -163,7 +163,8 @@
       columns[f].push(value);
     }
     const namesByLength = fields.map((f) => f.name).sort((a, b) => b.length - a.length);
-    return { fields, columns, length: (values - n) / n, namesByLength };
+    const signature = fields.map((f) => f.type + ':' + f.name).join('\u0002');
+    return { fields, columns, length: (values - n) / n, namesByLength, signature };
   }
 
   // A table from the text of a table file.
@@ -780,49 +781,71 @@
     if (!left) return never;
     const leftType = tables[c.table1].fields[c.field1].type;
     const t1 = c.table1;
+    // The operator's outcome for a left side less than, equal to and greater than the right.
+    const lt = holds(op, -1);
+    const eq = holds(op, 0);
+    const gt = holds(op, 1);
     const make = (mode, test, t2 = -1) => ({ level: Math.max(t1, t2), t1, t2, mode, op, test });
     if (c.type === CT_FIELD) {
       const right = columnOf(tables, c.table2, c.field2);
       if (!right) return never;
       const t2 = c.table2;
       const rightType = tables[t2].fields[c.field2].type;
-      const compare = leftType === 'text' ? compareText : order;
-      const t = make('field', (r) => {
-        const a = left[r[t1]];
-        const b = right[r[t2]];
-        if (a === null || b === null) return holds(op, a === b ? 0 : a === null ? -1 : 1);
-        if (leftType !== rightType) return false;
-        return holds(op, compare(a, b));
-      }, t2);
+      let t;
+      if (leftType !== rightType) {
+        t = make('field', (r) => {
+          const a = left[r[t1]];
+          const b = right[r[t2]];
+          if (a === null || b === null) return a === b ? eq : a === null ? lt : gt;
+          return false;
+        }, t2);
+      } else if (leftType === 'text') {
+        t = make('field', (r) => {
+          const a = left[r[t1]];
+          const b = right[r[t2]];
+          if (a === null || b === null) return a === b ? eq : a === null ? lt : gt;
+          const o = compareText(a, b);
+          return o < 0 ? lt : o > 0 ? gt : eq;
+        }, t2);
+      } else {
+        t = make('field', (r) => {
+          const a = left[r[t1]];
+          const b = right[r[t2]];
+          if (a === null || b === null) return a === b ? eq : a === null ? lt : gt;
+          return a < b ? lt : a > b ? gt : eq;
+        }, t2);
+      }
       t.leftColumn = left;
       t.rightColumn = right;
       return t;
     }
-    if (c.type === CT_NUMBER) {
-      if (c.number === null) return never;
-      const n = c.number;
-      return make('number', (r) => {
+    if (c.type === CT_NUMBER || c.type === CT_BOOLEAN) {
+      // Null is less than every value; a value of another type never compares.
+      if (c.type === CT_NUMBER && c.number === null) return never;
+      const v = c.type === CT_NUMBER ? c.number : c.boolean;
+      if (leftType !== (c.type === CT_NUMBER ? 'number' : 'boolean')) {
+        return make('typed', (r) => (left[r[t1]] === null ? lt : false));
+      }
+      return make('typed', (r) => {
         const a = left[r[t1]];
-        if (a === null) return holds(op, -1);
-        return leftType === 'number' && holds(op, order(a, n));
-      });
-    }
-    if (c.type === CT_BOOLEAN) {
-      const v = c.boolean;
-      return make('boolean', (r) => {
-        const a = left[r[t1]];
-        if (a === null) return holds(op, -1);
-        return leftType === 'boolean' && holds(op, order(a, v));
+        if (a === null) return lt;
+        return a < v ? lt : a > v ? gt : eq;
       });
     }
     if (c.stringIndex < 0 || c.stringIndex >= where.length) return never;
     const text = sectionValue(where[c.stringIndex]);
     if (leftType === 'text') {
+      // Letter case of ASCII letters does not count; null reads as an empty text.
       const folded = foldAscii(text);
       const column = foldedColumn(left);
-      return make('text', (r) => holds(op, compareText(column[r[t1]], folded)));
+      if (op === 0 || op === 6) return make('text', (r) => column[r[t1]] === folded);
+      if (op === 5) return make('text', (r) => column[r[t1]] !== folded);
+      return make('text', (r) => {
+        const o = compareText(column[r[t1]], folded);
+        return o < 0 ? lt : o > 0 ? gt : eq;
+      });
     }
-    return make('typedText', (r) => (left[r[t1]] === null ? holds(op, -1) : false));
+    return make('typed', (r) => (left[r[t1]] === null ? lt : false));
   }
 
   // A text column with its ASCII letters in lower case and null as an empty text, made once
@@ -844,12 +867,29 @@
     return t.columns[field];
   }
 
-  // Value of a join key: equal keys exactly when a field condition says equal.
-  function keyOf(v) {
-    if (v === null) return 'n';
-    if (typeof v === 'string') return 's' + v;
-    if (typeof v === 'number') return 'd' + (v === 0 ? 0 : v);
-    return v ? 'b1' : 'b0';
+  // The lookups of equality joins: per column the records of each value. Values are the keys
+  // as they are, since a Map tells null, texts, numbers and Booleans apart and takes -0 for 0,
+  // just as a field condition compares them.
+  const joinLookups = new WeakMap();
+  function lookupOf(column, records, whole) {
+    let matches = whole ? joinLookups.get(column) : undefined;
+    if (matches) return matches;
+    matches = new Map();
+    for (let i = 0; i < records.length; i++) {
+      const record = records[i];
+      const list = matches.get(column[record]);
+      if (list) list.push(record);
+      else matches.set(column[record], [record]);
+    }
+    if (whole) joinLookups.set(column, matches);
+    return matches;
+  }
+
+  // The record numbers 0 … n−1, shared (never changed).
+  const allRecords = [];
+  function recordsUpTo(n) {
+    for (let i = allRecords.length; i < n; i++) allRecords.push(i);
+    return n === allRecords.length ? allRecords : allRecords.slice(0, n);
   }
 
   // Finds the combinations of records, one of each table, that satisfy the WHERE tree, in the
@@ -860,11 +900,8 @@
   function searchCombinations(tables, tests, parts, found) {
     const count = tables.length;
     if (count === 0) return;
-    const records = tables.map((t) => {
-      const ids = [];
-      for (let i = 0; i < t.length; i++) ids.push(i);
-      return ids;
-    });
+    const records = tables.map((t) => recordsUpTo(t.length));
+    const whole = tables.map(() => true);
     for (const r of records) if (r.length === 0) return;
     const current = new NativeArray(count).fill(0);
     const joins = new NativeArray(count).fill(null);
@@ -872,38 +909,31 @@
     let depth = 0;
 
     const UNKNOWN = 2;
+    // A part's truth with the records fixed up to table `depth`: 1, 0 or UNKNOWN. A part
+    // without operator takes the value of its last item.
     const evaluatePart = (part, guard) => {
       if (part < 0 || part >= parts.length || guard > 1000) return 0;
       const p = parts[part];
-      const n = p.items.length;
+      const items = p.items;
+      const n = items.length;
       if (n === 0) return 1;
-      const item = (i) => {
-        const [type, index] = p.items[i];
-        if (type === 0) return evaluatePart(index, guard + 1);
-        const c = tests[index];
-        if (c === undefined) return 0;
-        if (c.level > depth) return UNKNOWN;
-        return c.test(current) ? 1 : 0;
-      };
-      if (p.boolOp === AND) {
-        let result = 1;
-        for (let i = 0; i < n; i++) {
-          const t = item(i);
-          if (t === 0) return 0;
-          if (t === UNKNOWN) result = UNKNOWN;
+      const isAnd = p.boolOp === AND;
+      const isOr = p.boolOp === OR;
+      let result = isOr ? 0 : 1;
+      for (let i = isAnd || isOr ? 0 : n - 1; i < n; i++) {
+        const item = items[i];
+        let t;
+        if (item[0] === 0) t = evaluatePart(item[1], guard + 1);
+        else {
+          const c = tests[item[1]];
+          t = c === undefined ? 0 : c.level > depth ? UNKNOWN : c.test(current) ? 1 : 0;
         }
-        return result;
+        if (!isAnd && !isOr) return t;
+        if (isAnd && t === 0) return 0;
+        if (isOr && t === 1) return 1;
+        if (t === UNKNOWN) result = UNKNOWN;
       }
-      if (p.boolOp === OR) {
-        let result = 0;
-        for (let i = 0; i < n; i++) {
-          const t = item(i);
-          if (t === 1) return 1;
-          if (t === UNKNOWN) result = UNKNOWN;
-        }
-        return result;
-      }
-      return item(n - 1);
+      return result;
     };
 
     let flat = null;
@@ -940,6 +970,7 @@
         }
         if (kept.length === 0) return;
         records[t] = kept;
+        whole[t] = false;
         answered[i] = true;
       }
       for (let i = 0; i < tests.length; i++) {
@@ -950,13 +981,7 @@
         const inner = leftInner ? c.t1 : c.t2;
         if (joins[inner]) continue;
         const innerColumn = leftInner ? c.leftColumn : c.rightColumn;
-        const matches = new Map();
-        for (const record of records[inner]) {
-          const key = keyOf(innerColumn[record]);
-          const list = matches.get(key);
-          if (list) list.push(record);
-          else matches.set(key, [record]);
-        }
+        const matches = lookupOf(innerColumn, records[inner], whole[inner]);
         joins[inner] = { outer: leftInner ? c.t2 : c.t1, outerColumn: leftInner ? c.rightColumn : c.leftColumn, matches };
         answered[i] = true;
       }
@@ -977,7 +1002,7 @@
     const candidatesOf = (table) => {
       const join = joins[table];
       if (!join) return records[table];
-      return join.matches.get(keyOf(join.outerColumn[current[join.outer]])) || null;
+      return join.matches.get(join.outerColumn[current[join.outer]]) || null;
     };
     const searchFlat = (table) => {
       const candidates = candidatesOf(table);
@@ -1045,11 +1070,13 @@
     return -1;
   }
 
-  const EMPTY_TABLE = { fields: [], columns: [], length: 0, namesByLength: [] };
+  const EMPTY_TABLE = { fields: [], columns: [], length: 0, namesByLength: [], signature: '' };
 
-  // The answer t of a builder statement over its tables (names → table, or null for a table
-  // that could not be loaded: it has no fields and no records).
-  function evaluateBuilder(st, tableOf) {
+  // What a builder statement does over tables of given fields (names → table, or null for a
+  // table that could not be loaded: it has no fields and no records): the tables in load
+  // order, the WHERE tree, the result fields and the sort keys. It depends on the tables'
+  // fields only, so it serves again for tables read anew.
+  function planBuilder(st, tableOf) {
     const names = tableNamesOfStatement(st);
     const tables = names.map((n) => tableOf(n) || EMPTY_TABLE);
     const tableIndex = (name) => names.findIndex((n) => sameName(n, name));
@@ -1177,16 +1204,23 @@
     }));
     const sortable = !keys.some((k) => fields[k.position].name.includes(';'));
 
+    return { st, names, where, parts, conditions, usable, fields, sortKeys: sortable ? sortKeys : [] };
+  }
+
+  // The answer t of a planned statement over the tables.
+  function runPlan(plan, tableOf) {
+    const { st, where, parts, conditions, fields, sortKeys } = plan;
+    const tables = plan.names.map((n) => tableOf(n) || EMPTY_TABLE);
     const result = [fields.map((f) => f.name)];
-    if (!usable) return result;
+    if (!plan.usable) return result;
     const tests = conditions.map((c) => conditionTest(c, tables, where));
     const columns = fields.map((f) => tables[f.table].columns[f.field]);
     const sourceTables = fields.map((f) => f.table);
     const width = fields.length;
     const seen = st.distinct ? new Set() : null;
     searchCombinations(tables, tests, parts, (current) => {
-      const row = new NativeArray(width);
-      for (let f = 0; f < width; f++) row[f] = columns[f][current[sourceTables[f]]];
+      const row = [];
+      for (let f = 0; f < width; f++) row.push(columns[f][current[sourceTables[f]]]);
       if (seen) {
         const key = distinctKey(row);
         if (seen.has(key)) return;
@@ -1194,7 +1228,7 @@
       }
       result.push(row);
     });
-    if (sortKeys.length > 0 && sortable && result.length > 2) {
+    if (sortKeys.length > 0 && result.length > 2) {
       const rows = result.slice(1);
       rows.sort((a, b) => {
         for (const k of sortKeys) {
@@ -1241,6 +1275,9 @@
     return result;
   }
 
+  // Plans of statements read before, by statement text and the fields of their tables.
+  const plans = new Map();
+
   // Runs a statement. `loadTables(names, done)` loads the named tables (done(map) with a
   // table, or null for one that could not be loaded, per lower-case name; it may call done
   // at once). `answer(t)` is called exactly once.
@@ -1259,14 +1296,22 @@
     const finish = () => {
       let t;
       try {
-        const st = parseStatement(sql, tableOf);
-        const missing = st.tableMode ? [] : tableNamesOfStatement(st).filter((n) => !loaded.has(foldAscii(n)));
-        if (missing.length > 0) {
-          // A table named in WHERE or ORDER BY only: load it too, then read the statement again.
-          step(missing, finish);
-          return;
+        let signature = sql;
+        for (const [name, table] of loaded) signature += '\u0000' + name + '\u0001' + (table ? table.signature : '');
+        let plan = plans.get(signature);
+        if (!plan) {
+          const st = parseStatement(sql, tableOf);
+          const missing = st.tableMode ? [] : tableNamesOfStatement(st).filter((n) => !loaded.has(foldAscii(n)));
+          if (missing.length > 0) {
+            // A table named in WHERE or ORDER BY only: load it too, then read the statement again.
+            step(missing, finish);
+            return;
+          }
+          plan = st.tableMode ? st : planBuilder(st, tableOf);
+          if (plans.size >= 200) plans.clear();
+          plans.set(signature, plan);
         }
-        t = st.tableMode ? evaluateTableMode(st, tableOf) : evaluateBuilder(st, tableOf);
+        t = plan.tableMode ? evaluateTableMode(plan, tableOf) : runPlan(plan, tableOf);
       } catch (e) {
         if (!(e instanceof StatementError)) report('Fehler bei "' + sql + '": ' + (e && e.message));
         else report(e.message);
