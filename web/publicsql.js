@@ -16,7 +16,10 @@
 //
 // Table files are read with fetch when the page is served over HTTP. A page opened from the file
 // system may not read files, but it may run them: there a table file is run as a script, and the
-// arguments of its "new Array(…)" are taken while it runs.
+// arguments of its "new Array(…)" are taken while it runs. The values are then the ones
+// JavaScript reads (escapes such as \n, numbers with leading zeros, the written form of a
+// number in a column of mixed kinds: 1.50 reads as 1.5), and a file that is no valid script
+// (one with blanks inside a number, say) does not load.
 //
 // A statement or table file that cannot be used never leaves the page waiting: the answer
 // function is still called once, with the column row only, and the reason goes to the console.
@@ -227,10 +230,6 @@
       }
     }
     return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
-  }
-
-  function compareFolded(a, b) {
-    return compareText(foldAscii(a), foldAscii(b));
   }
 
   // ---------------------------------------------------------------------------------------
