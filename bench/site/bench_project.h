@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/ports/clock.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
+#include "core/ports/clock.h"
 #include "support/recording_ui_port.h"
 
 namespace zindora::bench {
