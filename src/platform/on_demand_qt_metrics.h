@@ -24,7 +24,6 @@ public:
   std::vector<std::string> InstalledFonts() override { return Qt().InstalledFonts(); }
   TPixelSize NaturalSize(const TNaturalSizeRequest& request) override { return Qt().NaturalSize(request); }
   std::optional<TPixelSize> PictureSize(const std::string& path) override { return Qt().PictureSize(path); }
-  TBarChartMeasures MeasureBarChart(const TBarChartDesign& chart) override { return Qt().MeasureBarChart(chart); }
 
   // Whether a measurement started Qt.
   bool Started() const { return Metrics.has_value(); }
