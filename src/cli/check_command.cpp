@@ -23,8 +23,8 @@
 #include "core/persistence/json.h"
 #include "core/persistence/project_file.h"
 #include "core/persistence/window_files.h"
+#include "platform/on_demand_qt_metrics.h"
 #include "platform/program_dir.h"
-#include "platform/qt_metrics.h"
 
 namespace zindora::cli {
 
@@ -127,7 +127,7 @@ const TPageInfo* FindProject(const fs::path& file, const TProgInfo& progInfo, TP
 int CheckWindow(const std::string& file, TFileKind kind, TJSON& json, const TProgInfo& progInfo, std::ostream& out,
                 std::ostream& err) {
   TConsoleUiPort ui(err);
-  TQtMetrics metrics;
+  TOnDemandQtMetrics metrics;
   TPrjInfo project(progInfo);
   const TPageInfo* record = FindProject(PathFromUtf8(file), progInfo, project);
   std::unique_ptr<TWHTMLWindow> window;

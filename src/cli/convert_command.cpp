@@ -5,8 +5,8 @@
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "core/persistence/project_conversion.h"
+#include "platform/on_demand_qt_metrics.h"
 #include "platform/program_dir.h"
-#include "platform/qt_metrics.h"
 
 namespace zindora::cli {
 
@@ -42,7 +42,7 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const TProgInfo progInfo(ProgramDirectory());
   TPrjInfo project(progInfo);
   TConsoleUiPort ui(err);
-  TQtMetrics metrics;
+  TOnDemandQtMetrics metrics;
   const TSystemClock clock;
   project.UiPort = &ui;
   project.Metrics = &metrics;

@@ -8,7 +8,7 @@
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
-#include "platform/qt_metrics.h"
+#include "platform/on_demand_qt_metrics.h"
 
 namespace zindora::cli {
 
@@ -62,7 +62,7 @@ private:
   const TProgInfo FProgInfo;
   TPrjInfo FProject;
   TProjectFileUiPort FUi;
-  TQtMetrics FMetrics;
+  TOnDemandQtMetrics FMetrics;
   const TSystemClock FClock;
   TObjectInspector FInspector;
   TProjectCommands FCommands;

@@ -245,6 +245,36 @@ TEST(JSONParser, ErrorTellsLineColumnAndWhatWasExpected) {
   EXPECT_EQ(json.ErrorText().rfind("line 1, column 8: ", 0), 0u) << json.ErrorText();
 }
 
+TEST(JSONParser, IndentationOfEveryLengthAfterALineFeed) {
+  // Lines indented by none to many spaces, some followed by other white space, with the text
+  // ending inside the indentation or right after it.
+  for (size_t spaces = 0; spaces <= 40; ++spaces) {
+    for (const char* after : {"", "\t", "\r\n ", "\f"}) {
+      const std::string indent = "\n" + std::string(spaces, ' ') + after;
+      TJSON json;
+      ASSERT_TRUE(json.SetJSONString("{" + indent + "\"a\":" + indent + "[" + indent + "1," + indent + "2" + indent +
+                                     "]," + indent + "\"b\": \"x\"" + indent + "}"))
+          << spaces << " " << json.ErrorText();
+      std::vector<int32_t> values;
+      std::string b;
+      EXPECT_TRUE(json.GetIntegerArray("a", values));
+      EXPECT_EQ(values, (std::vector<int32_t>{1, 2}));
+      EXPECT_TRUE(json.GetString("b", b));
+      EXPECT_EQ(b, "x");
+
+      TJSON cut;
+      EXPECT_FALSE(cut.SetJSONString("{\"a\": 1," + indent));
+      EXPECT_NE(cut.ErrorText().find("unexpected end"), std::string::npos) << cut.ErrorText();
+      TJSON wrong;
+      EXPECT_FALSE(wrong.SetJSONString("{\"a\": 1," + indent + "x}"));
+      const size_t lines = 2 + (std::string(after).find('\n') != std::string::npos ? 1 : 0);
+      EXPECT_EQ(wrong.LastError().Line, lines) << spaces << " " << wrong.ErrorText();
+      EXPECT_EQ(wrong.LastError().Column, lines == 2 ? spaces + std::string(after).size() + 1 : 2u)
+          << spaces << " " << wrong.ErrorText();
+    }
+  }
+}
+
 TEST(JSONParser, ParsingStartsFromAnEmptyTree) {
   TJSON json;
   json.SetKey("old prefix");

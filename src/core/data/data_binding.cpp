@@ -11,9 +11,13 @@ namespace zindora {
 void BindDataObjects(TWHTMLWindow& window) {
   std::vector<TWDatabase*> databases;
   std::vector<TWDataSource*> sources;
+  // By kind first: a cast that fails walks the whole class chain of the component, and a page
+  // holds many components and few data objects.
   for (const auto& component : window.PageComponents) {
-    if (auto* database = dynamic_cast<TWDatabase*>(component.get())) databases.push_back(database);
-    if (auto* source = dynamic_cast<TWDataSource*>(component.get())) sources.push_back(source);
+    if (component->WOType == wotDatabase)
+      if (auto* database = dynamic_cast<TWDatabase*>(component.get())) databases.push_back(database);
+    if (component->WOType == wotDataSource)
+      if (auto* source = dynamic_cast<TWDataSource*>(component.get())) sources.push_back(source);
   }
   for (TWDatabase* database : databases) {
     for (TWDataSource* source : sources) {

@@ -1,6 +1,7 @@
 #include "core/generation/emit_forms.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "core/base/html_mask.h"
@@ -46,12 +47,10 @@ void EmitCheckable(TWCheckableObject& box, const char* inputType, TBuildState& b
 void AppendTextAsLines(TLines& lines, const std::string& text, std::size_t firstUnchecked) {
   // Joining with line breaks and splitting again changes only the lines that hold a line break
   // themselves; every line break ends a line.
-  // One pass without an early exit, which the compiler turns into a test of many characters
-  // at once: most lines are short and hold no break.
+  // The library's character search tests many characters at once; a page's lines before its
+  // first memo are many, and most hold no break.
   const auto hasBreak = [](const std::string& line) {
-    unsigned char found = 0;
-    for (const char c : line) found |= static_cast<unsigned char>((c == '\n') | (c == '\r'));
-    return found != 0;
+    return std::memchr(line.data(), '\n', line.size()) || std::memchr(line.data(), '\r', line.size());
   };
   const auto firstBroken =
       std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(firstUnchecked, lines.size())), lines.end(), hasBreak);

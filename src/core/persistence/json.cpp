@@ -111,7 +111,9 @@ const TJSONContainer* AsContainer(const TJSONItem* item, TJSONTokenKind kind) {
 bool TJSON::GetString(std::string_view k, std::string& value) const {
   const TJSONStandardItem* item = AsScalar(FindChild(k), jsString);
   if (!item) return false;
-  value = UnescapeJSONText(item->StringData);
+  // Decoded into the caller's string, whose room a reader filling its fields can use again.
+  value.clear();
+  AppendUnescapedJSONText(value, item->StringData);
   return true;
 }
 

@@ -79,9 +79,14 @@ long CodeUnitAt(std::string_view text, size_t i) {
 
 }  // namespace
 
-std::string UnescapeJSONText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void AppendUnescapedJSONText(std::string& out, std::string_view text) {
+  // Most strings hold no escape at all.
+  if (text.empty()) return;
+  if (!std::memchr(text.data(), '\\', text.size())) {
+    out.append(text);
+    return;
+  }
+  out.reserve(out.size() + text.size());
   size_t i = 0;
   while (i < text.size()) {
     const size_t slash = text.find('\\', i);
@@ -119,6 +124,11 @@ std::string UnescapeJSONText(std::string_view text) {
       default: out += c; break;  // \" \/ \\ stand for the character itself
     }
   }
+}
+
+std::string UnescapeJSONText(std::string_view text) {
+  std::string out;
+  AppendUnescapedJSONText(out, text);
   return out;
 }
 

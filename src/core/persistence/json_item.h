@@ -149,5 +149,6 @@ void AppendEscapedJSONText(std::string& out, std::string_view value);
 // The reverse, for text that the parser has accepted: every escape becomes its character, "\u"
 // escapes (with surrogate pairs) as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string UnescapeJSONText(std::string_view text);
+void AppendUnescapedJSONText(std::string& out, std::string_view text);
 
 }  // namespace zindora

@@ -116,8 +116,24 @@ constexpr TCharClasses kClasses;
 
 inline bool Is(char c, unsigned char cls) { return (kClasses.Of[static_cast<unsigned char>(c)] & cls) != 0; }
 
+// The first character from p on that is no whitespace, or end. The spaces that indent the line
+// after a line feed are skipped sixteen at a time where SSE2 is there.
 inline const char* SkipWhitespace(const char* p, const char* end) {
-  while (p < end && Is(*p, kWhitespace)) ++p;
+  while (p < end && Is(*p, kWhitespace)) {
+    if (*p++ != '\n') continue;
+#if defined(__SSE2__)
+    const __m128i spaces = _mm_set1_epi8(' ');
+    while (end - p >= 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces))) & 0xFFFFu;
+      if (other) {
+        p += std::countr_zero(other);
+        break;
+      }
+      p += 16;
+    }
+#endif
+  }
   return p;
 }
 

@@ -11,21 +11,25 @@ namespace zindora {
 // old kind, the editor's own format for the new one), is carried in RTFText; the files treat it
 // as opaque bytes. OldFileName is the side file it was last read from or written to. Both are
 // null for other kinds.
+// The kind is looked at first: a cast that fails walks the whole class chain, and most
+// components of a page are no text areas.
 inline std::string* RichTextOf(TWPageObject& c) {
-  if (auto* text = dynamic_cast<TWText*>(&c)) return &text->RTFText;
-  if (auto* text2 = dynamic_cast<TWText2*>(&c)) return &text2->RTFText;
+  if (c.WOType == wotText)
+    if (auto* text = dynamic_cast<TWText*>(&c)) return &text->RTFText;
+  if (c.WOType == wotText2)
+    if (auto* text2 = dynamic_cast<TWText2*>(&c)) return &text2->RTFText;
   return nullptr;
 }
 
 inline const std::string* RichTextOf(const TWPageObject& c) {
-  if (const auto* text = dynamic_cast<const TWText*>(&c)) return &text->RTFText;
-  if (const auto* text2 = dynamic_cast<const TWText2*>(&c)) return &text2->RTFText;
-  return nullptr;
+  return RichTextOf(const_cast<TWPageObject&>(c));
 }
 
 inline std::string* SideFileNameOf(TWPageObject& c) {
-  if (auto* text = dynamic_cast<TWText*>(&c)) return &text->OldFileName;
-  if (auto* text2 = dynamic_cast<TWText2*>(&c)) return &text2->OldFileName;
+  if (c.WOType == wotText)
+    if (auto* text = dynamic_cast<TWText*>(&c)) return &text->OldFileName;
+  if (c.WOType == wotText2)
+    if (auto* text2 = dynamic_cast<TWText2*>(&c)) return &text2->OldFileName;
   return nullptr;
 }
 
