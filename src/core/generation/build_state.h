@@ -68,6 +68,7 @@ public:
   TPageFlags Flags;
 
   TMenuDataLists MenuDataLists;  // build-wide
+  std::vector<TCopyEntry> FailedCopies;  // build-wide: the copies that could not be made, once each
 
   // Copies a file into the website (see CopyFileAtomic) unless this build has already copied
   // the same source to the same destination: a picture shown on every page is copied once.

@@ -270,12 +270,17 @@ bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
     const std::string destination = ToNativePath(entry.Destination, "");
     const std::string folder = ParentFolder(destination);
     if (!folder.empty()) build.EnsureFolder(folder);
-    build.CopyFileOnce(source, destination);  // a failed copy is skipped
+    // A failed copy is skipped; the build goes on and notes it.
+    if (!build.CopyFileOnce(source, destination)) {
+      const TCopyEntry failed{source, destination};
+      if (std::find(build.FailedCopies.begin(), build.FailedCopies.end(), failed) == build.FailedCopies.end())
+        build.FailedCopies.push_back(failed);
+    }
   }
   return true;
 }
 
-bool GenerateWebsite(TPrjInfo& project) {
+bool GenerateWebsite(TPrjInfo& project, TBuildReport* report) {
   TBuildState build(project);
   if (project.FileDir.empty() || project.FileName.empty()) {
     if (project.UiPort) project.UiPort->ShowMessage("Bitte das Projekt vorher speichern!", TMsgIcon::Warning, "");
@@ -289,12 +294,18 @@ bool GenerateWebsite(TPrjInfo& project) {
     for (TWHTMLWindow* page : pages)
       if (page->WDataMenuItem) pass(*page, build);
 
+  bool written = true;
   for (TWHTMLWindow* page : pages) {
     WritePageDocument(*page, build);
     InsertHeadIncludes(build);
-    if (!WritePageFiles(*page, build)) return false;
+    if (!WritePageFiles(*page, build)) {
+      written = false;
+      break;
+    }
+    if (report && TWObject::IsValidWName(page->WName)) report->WrittenPages.push_back(page->WName);
   }
-  return true;
+  if (report) report->FailedCopies = build.FailedCopies;
+  return written;
 }
 
 std::string PreviewPageName(const TPrjInfo& project) {
