@@ -85,7 +85,8 @@ fuzz() {
   local seconds=${1:-60}
   local folder="$ROOT/build-fuzz"
   install_debs "${FUZZ_PACKAGES[@]}"
-  build "$folder" -DZINDORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+  # -O1: fast enough to fuzz, much quicker to build than the normal optimisation.
+  build "$folder" -DZINDORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
   local failed=() program dict max_len seeds
   while IFS='|' read -r program dict max_len seeds; do
     local name

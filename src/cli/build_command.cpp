@@ -11,6 +11,7 @@
 // are written all the same, and the last lines say what was written and what was not.
 #include "cli/build_command.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "cli/commands.h"
@@ -57,7 +58,13 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     err << projectFile << ": the website was not written completely (" << written
         << (written == 1 ? " page" : " pages") << " written to " << website << ")\n";
   }
-  for (const std::string& error : session.Errors()) err << projectFile << ": not done: " << error << "\n";
+  // A file that could not be read is named once, however often it was tried.
+  std::vector<std::string> told;
+  for (const std::string& error : session.Errors()) {
+    if (std::find(told.begin(), told.end(), error) != told.end()) continue;
+    told.push_back(error);
+    err << projectFile << ": not done: " << error << "\n";
+  }
   for (const TCopyEntry& copy : report.FailedCopies)
     err << projectFile << ": not copied: " << copy.Source << " (to " << copy.Destination << ")\n";
   return complete && session.Errors().empty() && report.FailedCopies.empty() ? 0 : 1;

@@ -38,17 +38,16 @@ protected:
 TEST_F(UnreadableInput, PipesAreRefusedAtOnce) {
   struct TCase {
     std::string Pipe;        // made in place of this file of the project
-    std::string Arguments;   // after the command word; PROJECT stands for the project file
+    std::string Arguments;   // PROJECT stands for the project file, DIR for its folder
     int ExitCode;
-    std::string Says;        // part of the output
+    std::string Says;        // part of the output; DIR stands for the project's folder
   };
-  const std::string dir = Dir.string();
   const TCase cases[] = {
-      {"daten.ptf", "table " + Quoted(Dir / "daten.ptf"), 1, "daten.ptf: the table file cannot be loaded"},
-      {"Verein.tpr", "build PROJECT", 1, "Fehler beim Laden der Datei " + dir + "/Verein.tpr!"},
+      {"daten.ptf", "table DIR/daten.ptf", 1, "daten.ptf: the table file cannot be loaded"},
+      {"Verein.tpr", "build PROJECT", 1, "Fehler beim Laden der Datei DIR/Verein.tpr!"},
       {"seiten/Chronik.tpg", "build --all-pages PROJECT", 1, "not done: Fehler beim Laden der Datei"},
       {"vorlagen/Basis.ttp", "build --all-pages PROJECT", 1, "not done: Fehler beim Laden der Datei"},
-      {"bilder/logo.png", "build PROJECT", 1, "not copied: " + dir + "/bilder/logo.png"},
+      {"bilder/logo.png", "build PROJECT", 1, "not copied: DIR/bilder/logo.png"},
       // The desktop file only says which windows were open: without it none is.
       {"Verein.dsk", "build PROJECT", 1, "no page is open"},
       // A text area whose side file cannot be read shows no text, as when it is missing.
@@ -59,11 +58,16 @@ TEST_F(UnreadableInput, PipesAreRefusedAtOnce) {
     TearDown();  // a fresh copy of the project for each case
     SetUp();
     MakePipe(c.Pipe);
-    std::string arguments = c.Arguments;
-    if (const std::size_t at = arguments.find("PROJECT"); at != std::string::npos) arguments.replace(at, 7, Project);
+    const auto fill = [this](std::string text) {
+      if (const std::size_t at = text.find("PROJECT"); at != std::string::npos) text.replace(at, 7, Project);
+      if (const std::size_t at = text.find("DIR"); at != std::string::npos) text.replace(at, 3, Dir.string());
+      return text;
+    };
+    const std::string arguments = fill(c.Arguments);
+    const std::string says = fill(c.Says);
     const TRunResult result = RunCli(arguments, 60);
     EXPECT_EQ(result.ExitCode, c.ExitCode) << result.Output;
-    EXPECT_TRUE(Contains(result.Output, c.Says)) << result.Output;
+    EXPECT_TRUE(Contains(result.Output, says)) << result.Output;
   }
 }
 

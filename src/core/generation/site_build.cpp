@@ -270,12 +270,7 @@ bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
     const std::string destination = ToNativePath(entry.Destination, "");
     const std::string folder = ParentFolder(destination);
     if (!folder.empty()) build.EnsureFolder(folder);
-    // A failed copy is skipped; the build goes on and notes it.
-    if (!build.CopyFileOnce(source, destination)) {
-      const TCopyEntry failed{source, destination};
-      if (std::find(build.FailedCopies.begin(), build.FailedCopies.end(), failed) == build.FailedCopies.end())
-        build.FailedCopies.push_back(failed);
-    }
+    build.CopyFileOnce(source, destination);  // a failed copy is skipped (and noted)
   }
   return true;
 }
