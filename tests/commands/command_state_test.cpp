@@ -71,7 +71,7 @@ TEST_F(CommandsTest, RemoveFollowsTabsOpenPagesAndRecords) {
 TEST_F(CommandsTest, ACancelledCloseKeepsTheState) {
   ASSERT_TRUE(Cmd->NewProject());
   Cmd->CmdNewPage();
-  const TNames before = EnabledCommands();
+  const TCommands before = EnabledCommands();
   Ui.Answer(TMsgAnswer::Cancel);
   EXPECT_FALSE(Cmd->CmdClose());
   EXPECT_EQ(EnabledCommands(), before);
