@@ -25,7 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/data/condition_test.h"
+#include "core/data/condition_check.h"
 #include "core/data/sql_evaluation.h"
 
 using namespace zindora;
@@ -268,7 +268,7 @@ void NestedLoop(TSQLEvaluation& ev, TMemoryTable& result) {
     ids.push_back(t.Table->RecordIds());
     if (ids.back().empty()) return;
   }
-  std::vector<TConditionTest> tests;
+  std::vector<TConditionCheck> tests;
   for (const auto& c : ev.Conditions()) tests.emplace_back(c, tables, ev.WhereCopy());
   const auto& parts = ev.Parts();
   std::vector<std::uint32_t> recs(loaded.size());

@@ -4,8 +4,14 @@
 // file is read, and the templates and pages its desktop file lists are opened from their files.
 // With --all-pages every page of the project is opened as well. Then the website is built as
 // "Website erstellen" builds it.
+//
+// Unlike the editor, which shows its messages and goes on, the tool fails (exit status 1) when
+// anything could not be done: a page or template that could not be read, a file of the website
+// that could not be written, a picture that could not be copied. The pages that could be built
+// are written all the same, and the last lines say what was written and what was not.
 #include "cli/build_command.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "cli/commands.h"
@@ -42,13 +48,26 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     err << projectFile << ": no page is open, no website written (--all-pages opens every page)\n";
     return 1;
   }
-  if (!GenerateWebsite(project)) {
-    err << projectFile << ": the website was not written\n";
-    return 1;
+  TBuildReport report;
+  const bool complete = GenerateWebsite(project, &report);
+  const std::size_t written = report.WrittenPages.size();
+  const std::string website = (std::filesystem::path(project.FileDir) / "website").string();
+  if (complete) {
+    out << projectFile << ": " << written << (written == 1 ? " page" : " pages") << " written to " << website << "\n";
+  } else {
+    err << projectFile << ": the website was not written completely (" << written
+        << (written == 1 ? " page" : " pages") << " written to " << website << ")\n";
   }
-  out << projectFile << ": " << project.PageList.Count() << (project.PageList.Count() == 1 ? " page" : " pages")
-      << " written to " << (std::filesystem::path(project.FileDir) / "website").string() << "\n";
-  return 0;
+  // A file that could not be read is named once, however often it was tried.
+  std::vector<std::string> told;
+  for (const std::string& error : session.Errors()) {
+    if (std::find(told.begin(), told.end(), error) != told.end()) continue;
+    told.push_back(error);
+    err << projectFile << ": not done: " << error << "\n";
+  }
+  for (const TCopyEntry& copy : report.FailedCopies)
+    err << projectFile << ": not copied: " << copy.Source << " (to " << copy.Destination << ")\n";
+  return complete && session.Errors().empty() && report.FailedCopies.empty() ? 0 : 1;
 }
 
 }  // namespace zindora::cli

@@ -2,9 +2,10 @@
 
 namespace zindora::cli {
 
-void TConsoleUiPort::ShowMessage(const std::string& text, TMsgIcon, const std::string&) {
+void TConsoleUiPort::ShowMessage(const std::string& text, TMsgIcon icon, const std::string&) {
   Err << text << "\n";
   ++Messages;
+  if (icon == TMsgIcon::Error) ErrorTexts.push_back(text);
 }
 
 TMsgAnswer TConsoleUiPort::Ask(const std::string& text, TMsgIcon, TMsgButtons buttons) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/ports/ui_port.h"
 
@@ -23,10 +25,13 @@ public:
   bool SetClipboardText(const std::string&) override { return false; }
 
   int MessageCount() const { return Messages; }
+  // The error messages shown so far, in order: what a command could not do.
+  const std::vector<std::string>& Errors() const { return ErrorTexts; }
 
 private:
   std::ostream& Err;
   int Messages = 0;
+  std::vector<std::string> ErrorTexts;
 };
 
 }  // namespace zindora::cli

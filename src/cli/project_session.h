@@ -38,6 +38,9 @@ public:
   std::optional<std::string> ClipboardText() override { return std::nullopt; }
   bool SetClipboardText(const std::string&) override { return false; }
 
+  // The error messages shown so far.
+  const std::vector<std::string>& Errors() const { return Console.Errors(); }
+
 private:
   TConsoleUiPort Console;
   std::string ProjectFile;
@@ -57,6 +60,8 @@ public:
 
   TPrjInfo& Project() { return FProject; }
   TProjectCommands& Commands() { return FCommands; }
+  // The error messages shown so far: what the command could not do.
+  const std::vector<std::string>& Errors() const { return FUi.Errors(); }
 
 private:
   const TProgInfo FProgInfo;

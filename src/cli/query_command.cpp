@@ -48,12 +48,20 @@ int Query(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   }
 
   const TMemoryTable& table = *source->WDataSet;
+  // A source whose table could not be read has nothing to print: that is a failure, not an
+  // empty table.
+  if (source->TableMode() && !table.Active()) {
+    err << projectFile << ": the table " << source->WTable << " of the data source " << sourceName
+        << " cannot be read\n";
+    return 1;
+  }
   if (table.Active()) {
     for (std::size_t f = 0; f < table.FieldCount(); ++f) out << (f > 0 ? "\t" : "") << table.FieldDefOf(f).Name;
   }
   out << '\n';
   PrintRecords(table, out);
-  return 0;
+  for (const std::string& error : session.Errors()) err << projectFile << ": not done: " << error << "\n";
+  return session.Errors().empty() ? 0 : 1;
 }
 
 }  // namespace zindora::cli

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
@@ -258,6 +259,8 @@ std::optional<TPixelSize> TQtMetrics::PictureSize(const std::string& path) {
   if (path.empty()) return std::nullopt;
   // The format is taken from the content, so a picture with a misleading extension still
   // measures; the size is the stored one, without turning by orientation tags.
+  // Only a regular file: opening a pipe would wait for a writer.
+  if (!QFileInfo(Q(path)).isFile()) return std::nullopt;
   QImageReader reader(Q(path));
   reader.setDecideFormatFromContent(true);
   QSize size = reader.size();

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,17 @@ const TCommandRow kCommands[] = {
     {&TfmMain::actAbout, "actAbout", "Info", nullptr, true, TCommandIcon::None, false},
     {&TfmMain::actWebsite, "actWebsite", "Website", nullptr, true, TCommandIcon::None, false},
 };
+
+// The action of each project command, in the order of TProjectCommand.
+const TActionMember kProjectCommandActions[] = {
+    &TfmMain::actNewPage,          &TfmMain::actNewTemplate,        &TfmMain::actLoadPage,
+    &TfmMain::actLoadTemplate,     &TfmMain::actSaveProject,        &TfmMain::actSaveProjectAs,
+    &TfmMain::actSavePageOrTemplate, &TfmMain::actSavePageOrTemplateAs, &TfmMain::actSaveAll,
+    &TfmMain::actClose,            &TfmMain::actCloseAll,           &TfmMain::actRemoveFromProject,
+    &TfmMain::actBuildWebsite,     &TfmMain::actUpdateWebsite,      &TfmMain::actBrowse,
+    &TfmMain::actProjectOptions,
+};
+static_assert(std::size(kProjectCommandActions) == kProjectCommandCount, "one action per project command");
 
 struct TMenuRow {
   const char* title;
@@ -296,7 +308,7 @@ void TfmMain::ShowCommandState() {
   setWindowTitle(QString::fromStdString(FCommands->Caption()));
   for (int i = 0; i < kProjectCommandCount; ++i) {
     const auto command = static_cast<TProjectCommand>(i);
-    SetCommandEnabled(QString::fromLatin1(ProjectCommandActionName(command)), FCommands->Commands().IsEnabled(command));
+    CommandAction(command)->setEnabled(FCommands->Commands().IsEnabled(command));
   }
   Docks->Refresh();
 }
@@ -353,18 +365,8 @@ void TfmMain::CreateToolBar() {
   tbMain->addWidget(btnContact);
 }
 
-QAction* TfmMain::Action(const QString& name) const {
-  for (const TCommandRow& row : kCommands) {
-    if (name == QLatin1String(row.name)) return this->*row.member;
-  }
-  return nullptr;
-}
-
-bool TfmMain::SetCommandEnabled(const QString& name, bool enabled) {
-  QAction* action = Action(name);
-  if (!action) return false;
-  action->setEnabled(enabled);
-  return true;
+QAction* TfmMain::CommandAction(TProjectCommand command) const {
+  return this->*kProjectCommandActions[command];
 }
 
 }  // namespace zindora

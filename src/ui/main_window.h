@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "core/commands/command_state.h"
 #include "core/model/object_inspector.h"
 #include "core/persistence/text_content_buffer.h"
 #include "platform/qt_metrics.h"
@@ -23,8 +24,8 @@ class TfmProjectOptions;
 class TfmWebView;
 
 // The main window: menus, tool bar and the project commands.
-// Every command is an action whose object name is its member name, so the
-// enabled-state table of the project commands can address it by name.
+// Every command is an action whose object name is its member name; each project command reaches
+// its action through a table by command, never by the name.
 //
 // It holds the program record, the project record and the text content buffer for the whole
 // run, and runs the project commands of the core; after each one it shows their state: the
@@ -45,11 +46,8 @@ class TfmMain : public QMainWindow {
   // Opens a project file as "Projekt öffnen" does after its dialog.
   bool OpenProjectFile(const QString& file);
 
-  // The command of the given action name ("actSaveAll"), or nullptr.
-  QAction* Action(const QString& name) const;
-  // Enables or disables the command of the given action name; false when
-  // there is no such command.
-  bool SetCommandEnabled(const QString& name, bool enabled);
+  // The action of a project command.
+  QAction* CommandAction(TProjectCommand command) const;
 
   // Menu "&Datei".
   QAction* actNewProject = nullptr;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,23 @@ TEST_F(TextFileTest, UnreadableFilesGiveNothing) {
   EXPECT_FALSE(ReadTextFile(PathOf("nope.txt")));
   EXPECT_FALSE(ReadTextFile(Dir.string()));
   EXPECT_FALSE(ReadTextFileLines(PathOf("nope.txt")));
+  EXPECT_FALSE(ReadFileBytes(PathOf("nope.txt")));
+  PutBytes("leer.txt", "");
+  EXPECT_EQ(ReadFileBytes(PathOf("leer.txt")), "");
+}
+
+// Opening a pipe for reading waits for a writer; a pipe (or any file that is not a regular
+// file) named as an input is refused at once instead. A link to a regular file still reads.
+TEST_F(TextFileTest, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo(PathOf("pipe.ptf").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadFileBytes(PathOf("pipe.ptf")));
+  EXPECT_FALSE(ReadTextFile(PathOf("pipe.ptf")));
+  EXPECT_FALSE(ReadTextFileLines(PathOf("pipe.ptf")));
+  EXPECT_FALSE(ReadFileBytes("/dev/null"));
+
+  PutBytes("echt.txt", "inhalt");
+  fs::create_symlink(Dir / "echt.txt", Dir / "verweis.txt");
+  EXPECT_EQ(ReadFileBytes(PathOf("verweis.txt")), "inhalt");
 }
 
 TEST_F(TextFileTest, LinesSplitAtEveryKindOfLineEnd) {

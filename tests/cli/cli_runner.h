@@ -16,10 +16,12 @@ struct TRunResult {
   std::string Output;  // standard output and standard error
 };
 
-// Runs zindora-cli with the arguments (a shell command line) and collects what it prints.
-inline TRunResult RunCli(const std::string& arguments) {
+// Runs zindora-cli with the arguments (a shell command line) and collects what it prints. With a
+// time limit, a run that takes longer is stopped (exit status 124): for inputs that once made the
+// tool wait for ever.
+inline TRunResult RunCli(const std::string& arguments, int timeLimitSeconds = 0) {
   TRunResult result;
-  std::string command = "'";
+  std::string command = timeLimitSeconds > 0 ? "timeout " + std::to_string(timeLimitSeconds) + " '" : "'";
   command += (std::filesystem::path(ZINDORA_BIN_DIR) / "zindora-cli").string();
   command += "' ";
   command += arguments;

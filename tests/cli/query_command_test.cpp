@@ -2,6 +2,7 @@
 // templates, as a line of field names and the records; exit status 1 when the project, the page
 // or the source cannot be had.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "cli/cli_runner.h"
 
@@ -79,6 +80,21 @@ TEST_F(QueryCommand, PrintsTheTableOfASourceOfTheTemplateAndOfThePage) {
             "Name\tUmsatz\n"
             "Meier\t1200\n"
             "Zorn\tNULL\n");
+}
+
+// A source whose table file is missing, or is a pipe, has nothing to print: a failure, at once.
+TEST_F(QueryCommand, ASourceWhoseTableCannotBeReadFails) {
+  const std::string project = Project.substr(1, Project.size() - 2);
+  const std::string says = project + ": the table kunden.ptf of the data source Basis_Alle cannot be read\n";
+  std::filesystem::remove(Dir / "daten" / "kunden.ptf");
+  const TRunResult missing = RunCli("query " + Project + " Liste Basis_Alle");
+  EXPECT_EQ(missing.ExitCode, 1);
+  EXPECT_EQ(missing.Output, says);
+
+  ASSERT_EQ(mkfifo((Dir / "daten" / "kunden.ptf").c_str(), 0600), 0);
+  const TRunResult pipe = RunCli("query " + Project + " Liste Basis_Alle", 60);
+  EXPECT_EQ(pipe.ExitCode, 1);
+  EXPECT_EQ(pipe.Output, says);
 }
 
 TEST_F(QueryCommand, WhatCannotBeFoundFails) {

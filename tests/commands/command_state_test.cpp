@@ -4,54 +4,27 @@
 namespace zindora::test {
 namespace {
 
-using TNames = std::vector<std::string>;
+using TCommands = std::vector<TProjectCommand>;
 
-const TNames kAll = {"actNewPage",
-                     "actNewTemplate",
-                     "actLoadPage",
-                     "actLoadTemplate",
-                     "actSaveProject",
-                     "actSaveProjectAs",
-                     "actSavePageOrTemplate",
-                     "actSavePageOrTemplateAs",
-                     "actSaveAll",
-                     "actClose",
-                     "actCloseAll",
-                     "actRemoveFromProject",
-                     "actBuildWebsite",
-                     "actUpdateWebsite",
-                     "actBrowse",
-                     "actProjectOptions"};
-
-TNames AllBut(const TNames& left) {
-  TNames names;
-  for (const std::string& name : kAll)
-    if (std::find(left.begin(), left.end(), name) == left.end()) names.push_back(name);
-  return names;
-}
-
-TEST(CommandState, ActionNamesRoundTrip) {
+TCommands AllBut(const TCommands& left) {
+  TCommands commands;
   for (int i = 0; i < kProjectCommandCount; ++i) {
     const auto command = static_cast<TProjectCommand>(i);
-    EXPECT_EQ(ProjectCommandActionName(command), kAll[static_cast<std::size_t>(i)]);
-    TProjectCommand back{};
-    ASSERT_TRUE(ProjectCommandOfActionName(kAll[static_cast<std::size_t>(i)], back));
-    EXPECT_EQ(back, command);
+    if (std::find(left.begin(), left.end(), command) == left.end()) commands.push_back(command);
   }
-  TProjectCommand none{};
-  EXPECT_FALSE(ProjectCommandOfActionName("actNewProject", none));
+  return commands;
 }
 
 TEST_F(CommandsTest, NewPageEnablesEverything) {
   ASSERT_TRUE(Cmd->NewProject());
   Cmd->CmdNewPage();
-  EXPECT_EQ(EnabledCommands(), kAll);
+  EXPECT_EQ(EnabledCommands(), AllBut({}));
 }
 
 TEST_F(CommandsTest, NewTemplateLeavesSavingTheWindowDisabled) {
   ASSERT_TRUE(Cmd->NewProject());
   Cmd->CmdNewTemplate();
-  EXPECT_EQ(EnabledCommands(), AllBut({"actSavePageOrTemplate", "actSavePageOrTemplateAs"}));
+  EXPECT_EQ(EnabledCommands(), AllBut({pcSavePageOrTemplate, pcSavePageOrTemplateAs}));
 }
 
 TEST_F(CommandsTest, NewProjectAfterPagesDisablesTheWindowCommands) {
@@ -59,8 +32,8 @@ TEST_F(CommandsTest, NewProjectAfterPagesDisablesTheWindowCommands) {
   Cmd->CmdNewPage();
   Ui.Answer(TMsgAnswer::No);
   ASSERT_TRUE(Cmd->NewProject());
-  EXPECT_EQ(EnabledCommands(), AllBut({"actSavePageOrTemplate", "actSavePageOrTemplateAs", "actClose",
-                                       "actRemoveFromProject", "actBuildWebsite", "actUpdateWebsite", "actBrowse"}));
+  EXPECT_EQ(EnabledCommands(), AllBut({pcSavePageOrTemplate, pcSavePageOrTemplateAs, pcClose,
+                                       pcRemoveFromProject, pcBuildWebsite, pcUpdateWebsite, pcBrowse}));
 }
 
 TEST_F(CommandsTest, CloseFollowsTabsAndOpenPages) {
@@ -79,8 +52,8 @@ TEST_F(CommandsTest, CloseFollowsTabsAndOpenPages) {
 
   Ui.Answer(TMsgAnswer::No);
   ASSERT_TRUE(Cmd->CmdClose());
-  EXPECT_EQ(EnabledCommands(), AllBut({"actSavePageOrTemplate", "actSavePageOrTemplateAs", "actClose",
-                                       "actRemoveFromProject", "actBrowse"}));
+  EXPECT_EQ(EnabledCommands(), AllBut({pcSavePageOrTemplate, pcSavePageOrTemplateAs, pcClose,
+                                       pcRemoveFromProject, pcBrowse}));
 }
 
 TEST_F(CommandsTest, RemoveFollowsTabsOpenPagesAndRecords) {
@@ -91,14 +64,14 @@ TEST_F(CommandsTest, RemoveFollowsTabsOpenPagesAndRecords) {
   Ui.Answer(TMsgAnswer::No);
   Cmd->CmdRemoveFromProject();
   // No tab, no open page, one page record.
-  EXPECT_EQ(EnabledCommands(), AllBut({"actSavePageOrTemplate", "actSavePageOrTemplateAs", "actClose",
-                                       "actRemoveFromProject", "actBuildWebsite", "actUpdateWebsite"}));
+  EXPECT_EQ(EnabledCommands(), AllBut({pcSavePageOrTemplate, pcSavePageOrTemplateAs, pcClose,
+                                       pcRemoveFromProject, pcBuildWebsite, pcUpdateWebsite}));
 }
 
 TEST_F(CommandsTest, ACancelledCloseKeepsTheState) {
   ASSERT_TRUE(Cmd->NewProject());
   Cmd->CmdNewPage();
-  const TNames before = EnabledCommands();
+  const TCommands before = EnabledCommands();
   Ui.Answer(TMsgAnswer::Cancel);
   EXPECT_FALSE(Cmd->CmdClose());
   EXPECT_EQ(EnabledCommands(), before);

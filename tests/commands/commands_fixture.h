@@ -58,12 +58,12 @@ protected:
   }
 
   bool Enabled(TProjectCommand command) const { return Cmd->Commands().IsEnabled(command); }
-  // The enabled commands as their action names, in action order.
-  std::vector<std::string> EnabledCommands() const {
-    std::vector<std::string> names;
+  // The enabled commands, in command order.
+  std::vector<TProjectCommand> EnabledCommands() const {
+    std::vector<TProjectCommand> commands;
     for (int i = 0; i < kProjectCommandCount; ++i)
-      if (Enabled(static_cast<TProjectCommand>(i))) names.push_back(ProjectCommandActionName(static_cast<TProjectCommand>(i)));
-    return names;
+      if (Enabled(static_cast<TProjectCommand>(i))) commands.push_back(static_cast<TProjectCommand>(i));
+    return commands;
   }
 
   TWHTMLWindow* Active() const { return Prj.ActPageObject; }

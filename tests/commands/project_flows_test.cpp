@@ -5,9 +5,9 @@ namespace zindora::test {
 namespace {
 
 const std::string kSaveQuestion = "Aktuelles Projekt und zugehörige Seiten speichern?";
-const std::vector<std::string> kProjectNine = {"actNewPage",     "actNewTemplate",   "actLoadPage",
-                                               "actLoadTemplate", "actSaveProject",  "actSaveProjectAs",
-                                               "actSaveAll",      "actCloseAll",     "actProjectOptions"};
+const std::vector<TProjectCommand> kProjectNine = {pcNewPage,      pcNewTemplate, pcLoadPage,
+                                                   pcLoadTemplate, pcSaveProject, pcSaveProjectAs,
+                                                   pcSaveAll,      pcCloseAll,    pcProjectOptions};
 
 TEST_F(CommandsTest, StartUpHasNoProject) {
   EXPECT_EQ(Cmd->Caption(), "Zindora - Betaversion");
@@ -210,7 +210,7 @@ TEST_F(LoadProjectTest, ADesktopLineWithAnotherFileDoesNotReopenItsWindow) {
 
 TEST_F(LoadProjectTest, AFileThatCannotBeLoadedLeavesAnEmptyProjectAndTheCommandsAsTheyWere) {
   std::ofstream(PathIn("kaputt.tpr"), std::ios::binary) << "{ \"name\": ";
-  const std::vector<std::string> before = EnabledCommands();
+  const std::vector<TProjectCommand> before = EnabledCommands();
   Ui.Choose(PathIn("kaputt.tpr"));
   EXPECT_FALSE(Cmd->LoadProject());
   ASSERT_EQ(Ui.Messages.size(), 1u);

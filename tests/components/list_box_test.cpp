@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/components/form.h"
 #include "core/components/list_box.h"
 #include "kind_test_fixture.h"
 #include "support/change_recorder.h"
+#include "support/lifetimes.h"
 
 using namespace zindora;
 using namespace zindora::test;
@@ -238,14 +241,30 @@ TEST_F(ListBoxTest, DeletingAListBoxDeletesItsEntries) {
   EXPECT_EQ(Page->PageComponents[1].get(), &kept);
 }
 
+// Closing the page frees every list box and entry once, whatever their order in the page's list:
+// an entry freed after its list box no longer follows its Parent to it.
 TEST_F(ListBoxTest, ClosingThePageFreesListBoxesAndEntries) {
-  TWListBox& list = Place<TWListBox>();
-  list.AddItem();
-  // An entry standing before its list box in the page's list is freed after it.
-  Page->AddComponent(std::make_unique<TWListBoxItem>(*Page), &list, 0);
-  Place<TWListBox>().AddItem();
+  TLifetimes life;
+  const auto listBox = [&] {
+    return &static_cast<TWListBox&>(
+        Page->AddComponent(std::make_unique<TTracked<TWListBox>>(life, *Page, 10, 20, 100, 30)));
+  };
+  const auto entry = [&](TWListBox* list, std::optional<std::size_t> at) {
+    auto& item = static_cast<TWListBoxItem&>(
+        at ? Page->AddComponent(std::make_unique<TTracked<TWListBoxItem>>(life, *Page), list, *at)
+           : Page->AddComponent(std::make_unique<TTracked<TWListBoxItem>>(life, *Page), list));
+    list->WItems.push_back(&item);
+  };
+  TWListBox* list = listBox();
+  entry(list, std::nullopt);
+  entry(list, 0);  // standing before its list box in the page's list
+  entry(listBox(), std::nullopt);
+  ASSERT_EQ(life.Living.size(), 5u);
+
   Project.PageList.Clear();
-  SUCCEED();
+  EXPECT_EQ(life.Deaths, 5);
+  EXPECT_TRUE(life.Living.empty());
+  EXPECT_EQ(life.DanglingParents, 0);
 }
 
 TEST_F(ListBoxTest, DataListBoxTakesItsEntriesFromTheData) {

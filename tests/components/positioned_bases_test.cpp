@@ -13,6 +13,9 @@
 #include "support/page_fixture.h"
 #include "support/inspector_rows.h"
 #include "support/change_recorder.h"
+#include "support/recording_ui_port.h"
+#include "support/fake_metrics.h"
+#include "support/lifetimes.h"
 
 using namespace zindora;
 using namespace zindora::test;
@@ -475,13 +478,20 @@ TEST_F(PositionedBases, DeletingAChildTakesItOutOfItsContainer) {
 }
 
 TEST_F(PositionedBases, ClosingAWindowFreesNestedComponents) {
-  // Freed with the window, containers before or after their children: nothing may be touched
-  // twice (the sanitizer builds catch it).
-  TContainer& form = Place<TContainer>(nullptr, 0, 0, 200, 200);
-  Place<TTextObject>(&form, wotLabel);
-  Label();
+  // Freed with the window, containers before or after their children: each once, and none
+  // follows its Parent to a container freed before it.
+  TLifetimes life;
+  auto& form = static_cast<TContainer&>(
+      Page->AddComponent(std::make_unique<TTracked<TContainer>>(life, *Page, 0, 0, 200, 200)));
+  Page->AddComponent(std::make_unique<TTracked<TTextObject>>(life, *Page, wotLabel), &form);
+  Page->AddComponent(std::make_unique<TTracked<TTextObject>>(life, *Page, wotLabel), &form, 0);
+  Page->AddComponent(std::make_unique<TTracked<TTextObject>>(life, *Page, wotLabel));
+  ASSERT_EQ(life.Living.size(), 4u);
+
   Project.PageList.Clear();
-  SUCCEED();
+  EXPECT_EQ(life.Deaths, 4);
+  EXPECT_TRUE(life.Living.empty());
+  EXPECT_EQ(life.DanglingParents, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // WHERE meaning after normalisation, ORDER BY, DISTINCT and the messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "core/data/sql_evaluation.h"
@@ -316,9 +318,18 @@ TEST_F(SqlEvaluation, MalformedDescriptionsEndWithoutFault) {
     Select({"kunden.ptf=Name", "=", "kunden.ptf", "x=y=z"});
     Info.WhereSections = where;
     Info.OrderSections = {"0=", "2", "1", "0=nodot", "0=kunden.Fehlt", "2"};
-    Run();
+    const TRows rows = Run();
+    // Whatever the description, the result is an open table whose records are some of the
+    // customers' names, each at most once.
+    EXPECT_TRUE(Result.Active());
+    ASSERT_LE(Result.FieldCount(), 1u);
+    if (Result.FieldCount() == 1) EXPECT_EQ(Result.FieldDefOf(0).Name, "Name");
+    EXPECT_LE(rows.size(), 4u);
+    for (const std::string& row : rows) {
+      EXPECT_TRUE(row == "Meier" || row == "schulz" || row == "Abel" || row == "Zander") << row;
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), row), 1) << row;
+    }
   }
-  SUCCEED();
 }
 
 }  // namespace

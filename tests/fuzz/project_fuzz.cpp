@@ -12,30 +12,14 @@
 #include <vector>
 
 #include "core/ports/clock.h"
-#include "core/ports/ui_port.h"
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "core/persistence/project_file.h"
+#include "support/recording_ui_port.h"
 
 namespace {
 
 [[noreturn]] void Fault() { __builtin_trap(); }
-
-class TCountingUi : public zindora::TUiPort {
-public:
-  int Messages = 0;
-  void ShowMessage(const std::string&, zindora::TMsgIcon, const std::string&) override { ++Messages; }
-  zindora::TMsgAnswer Ask(const std::string&, zindora::TMsgIcon, zindora::TMsgButtons) override {
-    return zindora::TMsgAnswer::None;
-  }
-  std::optional<std::string> OpenFileDialog(const zindora::TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const zindora::TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> DirectoryDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::string OpenAddress(const std::string&) override { return {}; }
-  void Beep() override {}
-  std::optional<std::string> ClipboardText() override { return std::nullopt; }
-  bool SetClipboardText(const std::string&) override { return false; }
-};
 
 std::string Folder() {
   static const std::string folder = [] {
@@ -70,19 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   zindora::TProgInfo progInfo;
   zindora::TFixedClock clock(45413.5);
-  TCountingUi ui;
+  zindora::test::TRecordingUiPort ui;
   zindora::TPrjInfo project(progInfo);
   project.UiPort = &ui;
   project.Clock = &clock;
   project.LastPageID = -7;
   zindora::TProjectFile file(project, progInfo);
   if (!file.Load(input)) {
-    if (ui.Messages != 1 || project.LastPageID != -7 || !project.FileName.empty() ||
+    if (ui.Messages.size() != 1 || project.LastPageID != -7 || !project.FileName.empty() ||
         project.PageInfoList.Count() + project.TemplateInfoList.Count() != 0)
       Fault();
     return 0;
   }
-  if (ui.Messages != 0) Fault();
+  if (!ui.Messages.empty()) Fault();
   project.FileName = "saved.tpr";
   if (!file.Save()) Fault();
   const std::string saved = Bytes(Folder() + "/saved.tpr");

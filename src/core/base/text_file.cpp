@@ -17,7 +17,7 @@ namespace {
 std::optional<std::string> ReadBytes(const std::string& path) {
   const fs::path p = PathFromUtf8(path);
   std::error_code ec;
-  if (fs::is_directory(p, ec)) return std::nullopt;
+  if (!fs::is_regular_file(p, ec)) return std::nullopt;
   std::ifstream in(p, std::ios::binary);
   if (!in) return std::nullopt;
   in.seekg(0, std::ios::end);
@@ -134,6 +134,8 @@ std::string Utf16ToUtf8(const std::u16string& text) {
   }
   return out;
 }
+
+std::optional<std::string> ReadFileBytes(const std::string& path) { return ReadBytes(path); }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
   std::optional<std::string> bytes = ReadBytes(path);

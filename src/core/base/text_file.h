@@ -16,7 +16,12 @@ namespace zindora {
 // and is atomic: the text goes to a temporary file in the target's folder, which is flushed and
 // then renamed over the target. A failed write leaves the target as it was.
 
-// The whole text of the file; nothing when it cannot be read.
+// The bytes of the file as they are; nothing when it cannot be read. Only regular files are
+// read: a pipe, device or folder of that name is refused at once, as opening a pipe would wait
+// for a writer for ever. Every file the program reads goes through here.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// The whole text of the file; nothing when it cannot be read (see ReadFileBytes).
 std::optional<std::string> ReadTextFile(const std::string& path);
 
 // The lines of the file (see SplitTextLines); nothing when it cannot be read.

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <initializer_list>
-#include <string_view>
 
 namespace zindora {
 
@@ -27,11 +26,6 @@ enum TProjectCommand {
 };
 
 inline constexpr int kProjectCommandCount = pcProjectOptions + 1;
-
-// The name of the command's action: "actNewPage", "actSaveAll", ...
-const char* ProjectCommandActionName(TProjectCommand command);
-// The command of an action name; false when the action is none of the sixteen.
-bool ProjectCommandOfActionName(std::string_view name, TProjectCommand& command);
 
 // Which of the sixteen commands are enabled. All are disabled at start-up: there is no
 // project yet.

@@ -64,7 +64,7 @@ struct TCombinationSearch::TJoin {
 };
 
 TCombinationSearch::TCombinationSearch(std::vector<std::vector<std::uint32_t>> records,
-                                       const std::vector<TConditionTest>& conditions,
+                                       const std::vector<TConditionCheck>& conditions,
                                        const std::vector<TWherePart>& parts)
     : Records(std::move(records)), Conditions(conditions), Parts(parts) {}
 
@@ -101,7 +101,7 @@ TCombinationSearch::TTruth TCombinationSearch::EvaluatePart(int part, int guard)
     const int index = p.IndexArray[i];
     if (p.IndexTypeArray[i] == 0) return EvaluatePart(index, guard + 1);
     if (index < 0 || static_cast<std::size_t>(index) >= Conditions.size()) return tFalse;
-    const TConditionTest& c = Conditions[static_cast<std::size_t>(index)];
+    const TConditionCheck& c = Conditions[static_cast<std::size_t>(index)];
     if (static_cast<std::size_t>(c.Level()) > Depth) return tUnknown;
     return c.Test(Current.data()) ? tTrue : tFalse;
   };
@@ -159,11 +159,11 @@ void TCombinationSearch::SearchFlat(std::size_t table) {
     if (it == join->Matches.end()) return;
     candidates = &it->second;
   }
-  const std::vector<const TConditionTest*>& tests = LevelTests[table];
+  const std::vector<const TConditionCheck*>& tests = LevelTests[table];
   for (const std::uint32_t record : *candidates) {
     Current[table] = record;
     bool holds = true;
-    for (const TConditionTest* test : tests) {
+    for (const TConditionCheck* test : tests) {
       if (!test->Test(Current.data())) {
         holds = false;
         break;
@@ -189,14 +189,14 @@ void TCombinationSearch::Run(const std::function<void(const std::uint32_t* recor
   if (!Parts.empty()) {
     Required.assign(Conditions.size(), 0);
     MarkRequired(0, 0);
-    for (const TConditionTest& c : Conditions) LevelHasTest[static_cast<std::size_t>(c.Level())] = 1;
+    for (const TConditionCheck& c : Conditions) LevelHasTest[static_cast<std::size_t>(c.Level())] = 1;
 
     // Required conditions on one table thin out that table's records once.
     std::vector<std::uint8_t> answered(Conditions.size(), 0);
     for (std::size_t i = 0; i < Conditions.size(); ++i) {
       if (!Required[i]) continue;
-      const TConditionTest& c = Conditions[i];
-      if (c.Mode() == TConditionTest::cmNever) return;
+      const TConditionCheck& c = Conditions[i];
+      if (c.Mode() == TConditionCheck::cmNever) return;
       if (c.Table2() >= 0 && c.Table2() != c.Table1()) continue;
       const auto t = static_cast<std::size_t>(c.Table1());
       std::vector<std::uint32_t> kept;
@@ -211,8 +211,8 @@ void TCombinationSearch::Run(const std::function<void(const std::uint32_t* recor
 
     // One required equality with an earlier table per table becomes a lookup.
     for (std::size_t i = 0; i < Conditions.size(); ++i) {
-      const TConditionTest& c = Conditions[i];
-      if (!Required[i] || c.Mode() != TConditionTest::cmField || c.Table1() == c.Table2()) continue;
+      const TConditionCheck& c = Conditions[i];
+      if (!Required[i] || c.Mode() != TConditionCheck::cmField || c.Table1() == c.Table2()) continue;
       if (c.Operator() != coEqual && c.Operator() != coIs) continue;
       const bool leftInner = c.Table1() > c.Table2();
       const auto inner = static_cast<std::size_t>(leftInner ? c.Table1() : c.Table2());
@@ -235,7 +235,7 @@ void TCombinationSearch::Run(const std::function<void(const std::uint32_t* recor
       for (const int index : root.IndexArray) {
         if (index < 0 || static_cast<std::size_t>(index) >= Conditions.size() || answered[static_cast<std::size_t>(index)])
           continue;
-        const TConditionTest& c = Conditions[static_cast<std::size_t>(index)];
+        const TConditionCheck& c = Conditions[static_cast<std::size_t>(index)];
         LevelTests[static_cast<std::size_t>(c.Level())].push_back(&c);
       }
     }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/data/condition_test.h"
+#include "core/data/condition_check.h"
 #include "core/data/where_part.h"
 
 namespace zindora {
@@ -24,7 +24,7 @@ namespace zindora {
 class TCombinationSearch {
 public:
   // `records`: per loaded table, its record numbers in order. `parts` empty: no WHERE clause.
-  TCombinationSearch(std::vector<std::vector<std::uint32_t>> records, const std::vector<TConditionTest>& conditions,
+  TCombinationSearch(std::vector<std::vector<std::uint32_t>> records, const std::vector<TConditionCheck>& conditions,
                      const std::vector<TWherePart>& parts);
   ~TCombinationSearch();
 
@@ -36,7 +36,7 @@ private:
   enum TTruth : std::uint8_t { tFalse, tTrue, tUnknown };
 
   std::vector<std::vector<std::uint32_t>> Records;  // candidates per table
-  const std::vector<TConditionTest>& Conditions;
+  const std::vector<TConditionCheck>& Conditions;
   const std::vector<TWherePart>& Parts;
   std::vector<std::uint8_t> Required;     // per condition
   std::vector<std::uint8_t> LevelHasTest; // per table: some condition becomes known there
@@ -44,7 +44,7 @@ private:
   // When the tree is one AND of conditions: per table, the conditions that become known
   // there and are not already answered by the thinned records or the lookup.
   bool FlatAnd = false;
-  std::vector<std::vector<const TConditionTest*>> LevelTests;
+  std::vector<std::vector<const TConditionCheck*>> LevelTests;
   std::vector<std::uint32_t> Current;
   const std::function<void(const std::uint32_t*)>* Found = nullptr;
   std::size_t Depth = 0;  // tables whose record is fixed, minus one, while evaluating

@@ -9,7 +9,7 @@
 #include "core/base/number_text.h"
 #include "core/ports/ui_port.h"
 #include "core/data/combination_search.h"
-#include "core/data/condition_test.h"
+#include "core/data/condition_check.h"
 #include "core/data/table_file.h"
 #include "core/data/where_sections.h"
 
@@ -309,7 +309,7 @@ void TSQLEvaluation::FillRows(TMemoryTable& result) {
     tables.push_back(t.Table.get());
     records.push_back(t.Table->RecordIds());
   }
-  std::vector<TConditionTest> tests;
+  std::vector<TConditionCheck> tests;
   tests.reserve(WhereConditions.size());
   for (const TWhereCondition& c : WhereConditions) tests.emplace_back(c, tables, WhereSections);
 

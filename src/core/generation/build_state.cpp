@@ -44,7 +44,12 @@ bool TBuildState::EnsureFolder(const std::string& folder) {
 bool TBuildState::CopyFileOnce(const std::string& source, const std::string& destination) {
   const auto copied = CopiedFiles.find(destination);
   if (copied != CopiedFiles.end() && copied->second == source) return true;
-  if (!CopyFileAtomic(source, destination)) return false;
+  if (!CopyFileAtomic(source, destination)) {
+    const TCopyEntry failed{source, destination};
+    if (std::find(FailedCopies.begin(), FailedCopies.end(), failed) == FailedCopies.end())
+      FailedCopies.push_back(failed);
+    return false;
+  }
   // Another source copied to the same destination later still replaces the file, as before.
   CopiedFiles[destination] = source;
   return true;

@@ -68,10 +68,11 @@ public:
   TPageFlags Flags;
 
   TMenuDataLists MenuDataLists;  // build-wide
+  std::vector<TCopyEntry> FailedCopies;  // build-wide: the copies that could not be made, once each
 
   // Copies a file into the website (see CopyFileAtomic) unless this build has already copied
   // the same source to the same destination: a picture shown on every page is copied once.
-  // False when the copy failed.
+  // False when the copy failed; the copy is then noted, once, in FailedCopies.
   bool CopyFileOnce(const std::string& source, const std::string& destination);
 
   // The width of a text in a font as the project's measurements give it (0 without them),

@@ -37,7 +37,8 @@ void EmitImage(TWObject& component, TBuildState& build) {
 
   build.EnsureFolder(build.WebsitePath("images"));
   // The name becomes part of a path: only a plain file name is copied. A failed copy is not
-  // reported; the page refers to the file all the same.
+  // shown in the editor (the build notes it for the command-line tool); the page refers to the
+  // file all the same.
   if (!fileName.empty() && fileName != "." && fileName != "..")
     build.CopyFileOnce(ToNativePath(image->WFileName, build.ProjectDir()), build.WebsitePath("images\\" + fileName));
 

@@ -270,12 +270,12 @@ bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
     const std::string destination = ToNativePath(entry.Destination, "");
     const std::string folder = ParentFolder(destination);
     if (!folder.empty()) build.EnsureFolder(folder);
-    build.CopyFileOnce(source, destination);  // a failed copy is skipped
+    build.CopyFileOnce(source, destination);  // a failed copy is skipped (and noted)
   }
   return true;
 }
 
-bool GenerateWebsite(TPrjInfo& project) {
+bool GenerateWebsite(TPrjInfo& project, TBuildReport* report) {
   TBuildState build(project);
   if (project.FileDir.empty() || project.FileName.empty()) {
     if (project.UiPort) project.UiPort->ShowMessage("Bitte das Projekt vorher speichern!", TMsgIcon::Warning, "");
@@ -289,12 +289,18 @@ bool GenerateWebsite(TPrjInfo& project) {
     for (TWHTMLWindow* page : pages)
       if (page->WDataMenuItem) pass(*page, build);
 
+  bool written = true;
   for (TWHTMLWindow* page : pages) {
     WritePageDocument(*page, build);
     InsertHeadIncludes(build);
-    if (!WritePageFiles(*page, build)) return false;
+    if (!WritePageFiles(*page, build)) {
+      written = false;
+      break;
+    }
+    if (report && TWObject::IsValidWName(page->WName)) report->WrittenPages.push_back(page->WName);
   }
-  return true;
+  if (report) report->FailedCopies = build.FailedCopies;
+  return written;
 }
 
 std::string PreviewPageName(const TPrjInfo& project) {

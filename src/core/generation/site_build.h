@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/generation/build_state.h"
 
@@ -18,10 +19,18 @@ class TWHTMLWindow;
 // the inspector's current row before). Messages go through the project's UiPort when it has
 // one.
 
+// What a build wrote and what it could not copy, for callers that report both (the command-line
+// tool); the editor shows only the build's messages.
+struct TBuildReport {
+  std::vector<std::string> WrittenPages;  // the pages whose three files were written, in order
+  std::vector<TCopyEntry> FailedCopies;   // the files that could not be copied into the website
+};
+
 // The build proper. Shows "Bitte das Projekt vorher speichern!" and writes nothing when the
 // project was never saved; stops with an error message when a folder or file of the website
-// cannot be written (pages written before stay written). True when every open page was written.
-bool GenerateWebsite(TPrjInfo& project);
+// cannot be written (pages written before stay written). True when every open page was written;
+// `report`, when given, says what was written and which copies failed.
+bool GenerateWebsite(TPrjInfo& project, TBuildReport* report = nullptr);
 
 // Fills the build's buffers with one page: the document skeleton with the head texts, every
 // component through its emitter, the body rule, the parameter script of a page bound to a data
@@ -30,7 +39,8 @@ bool GenerateWebsite(TPrjInfo& project);
 void WritePageDocument(TWHTMLWindow& page, TBuildState& build);
 
 // Writes the page's three files from the buffers (creating the website folders when missing),
-// then makes the copies of the copy list (failed copies are ignored). False when a folder could
+// then makes the copies of the copy list (a failed copy is skipped and noted in the build's
+// FailedCopies). False when a folder could
 // not be created or a file not written; the message has been shown then.
 bool WritePageFiles(TWHTMLWindow& page, TBuildState& build);
 

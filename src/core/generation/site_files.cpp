@@ -1,8 +1,6 @@
 #include "core/generation/site_files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/base/text_file.h"
 #include "core/base/utf8_path.h"
@@ -27,14 +25,12 @@ bool CreateFolders(const std::string& folder) {
 bool CopyFileAtomic(const std::string& source, const std::string& destination) {
   std::error_code ec;
   const fs::path from = PathFromUtf8(source);
-  if (source.empty() || !fs::is_regular_file(from, ec)) return false;
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  if (source.empty()) return false;
+  const std::optional<std::string> bytes = ReadFileBytes(source);
+  if (!bytes) return false;
   // Copying a file onto itself leaves it as it is.
   if (fs::equivalent(from, PathFromUtf8(destination), ec)) return true;
-  return WriteFileAtomic(destination, bytes);
+  return WriteFileAtomic(destination, *bytes);
 }
 
 }  // namespace zindora

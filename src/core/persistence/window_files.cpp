@@ -143,15 +143,6 @@ void WriteHead(TJSON& js, const TWHTMLWindow& w) {
   js.AddString("dataMenuItem", w.WDataMenuItem ? w.WDataMenuItem->WName : std::string());
 }
 
-// The bytes of a file as they are; nothing when it cannot be read.
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(PathFromUtf8(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 bool IsDirectory(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(PathFromUtf8(path), ec);
@@ -367,7 +358,7 @@ void TWindowFiles::ReadOwnSideFiles(TWHTMLWindow& window) const {
       Tell(PrjInfo, MissingSideFolderMessage(area->WOType, base));
       continue;
     }
-    if (std::optional<std::string> content = ReadBytes(path); content && IsFile(path)) {
+    if (std::optional<std::string> content = ReadFileBytes(path)) {
       *RichTextOf(*area) = std::move(*content);
       *SideFileNameOf(*area) = path;
     }
@@ -439,7 +430,7 @@ std::optional<std::vector<std::unique_ptr<TWObject>>> TWindowFiles::ReadComponen
         *content = *RichTextOf(*area);
       } else if (!open) {
         const std::string path = SideFile(component.WOType, base, record.Name, component.WName);
-        if (std::optional<std::string> text = ReadBytes(path); text && IsFile(path)) *content = std::move(*text);
+        if (std::optional<std::string> text = ReadFileBytes(path)) *content = std::move(*text);
       }
     }
     components.push_back(std::move(read.Component));

@@ -490,4 +490,4 @@ class TestQtPorts : public QObject {
 };
 
 QTEST_MAIN(TestQtPorts)
-#include "test_qt_ports.moc"
+#include "qt_ports_test.moc"

@@ -1,4 +1,4 @@
-#include "core/data/condition_test.h"
+#include "core/data/condition_check.h"
 
 #include "core/base/ascii_text.h"
 
@@ -25,7 +25,7 @@ int Order(const T& a, const T& b) {
 
 }  // namespace
 
-bool TConditionTest::Holds(int op, int comparison) {
+bool TConditionCheck::Holds(int op, int comparison) {
   switch (op) {
     case coEqual:
     case coIs: return comparison == 0;
@@ -38,7 +38,7 @@ bool TConditionTest::Holds(int op, int comparison) {
   }
 }
 
-TConditionTest::TConditionTest(const TWhereCondition& c, const std::vector<const TMemoryTable*>& tables,
+TConditionCheck::TConditionCheck(const TWhereCondition& c, const std::vector<const TMemoryTable*>& tables,
                                const std::vector<std::string>& sections) {
   Op = c.CompareOperator;
   if (Op < coEqual || Op > coIs || c.ConditionType < ctField || c.ConditionType > ctBooleanString) return;
@@ -64,7 +64,7 @@ TConditionTest::TConditionTest(const TWhereCondition& c, const std::vector<const
   }
 }
 
-bool TConditionTest::Test(const std::uint32_t* records) const {
+bool TConditionCheck::Test(const std::uint32_t* records) const {
   switch (ModeOf) {
     case cmNever: return false;
     case cmFoldedText: {

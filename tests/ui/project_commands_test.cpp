@@ -85,8 +85,8 @@ QStringList TabTexts(const QTabBar* bar) {
 QStringList EnabledProjectCommands(TfmMain& w) {
   QStringList names;
   for (int i = 0; i < kProjectCommandCount; ++i) {
-    const QString name = QString::fromLatin1(ProjectCommandActionName(static_cast<TProjectCommand>(i)));
-    if (w.Action(name)->isEnabled()) names << name;
+    const QAction* action = w.CommandAction(static_cast<TProjectCommand>(i));
+    if (action->isEnabled()) names << action->objectName();
   }
   return names;
 }
@@ -397,4 +397,4 @@ class TestProjectCommands : public QObject {
 };
 
 QTEST_MAIN(TestProjectCommands)
-#include "test_project_commands.moc"
+#include "project_commands_test.moc"

@@ -16,12 +16,12 @@ namespace zindora {
 // Otherwise the values are compared by type: null equals only null and orders before every
 // value; texts by their bytes, numbers by value, false before true; values of different
 // types cannot be compared and make the condition false. IS means equal.
-class TConditionTest {
+class TConditionCheck {
 public:
   enum TMode { cmNever, cmFoldedText, cmField, cmNumber, cmBoolean, cmTypedText };
 
   // `tables` are the loaded tables in load order; `sections` the normalised WHERE entries.
-  TConditionTest(const TWhereCondition& condition, const std::vector<const TMemoryTable*>& tables,
+  TConditionCheck(const TWhereCondition& condition, const std::vector<const TMemoryTable*>& tables,
                  const std::vector<std::string>& sections);
 
   // The condition on the records (by record number, one per loaded table).

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSet>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -163,9 +164,8 @@ class TestMainWindow : public QObject {
     QFETCH(bool, enabled);
     TfmMain w;
     w.show();
-    QAction* action = w.Action(name);
+    QAction* action = w.findChild<QAction*>(name);
     QVERIFY(action);
-    QCOMPARE(w.findChild<QAction*>(name), action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->statusTip(), hint);
     if (!hint.isEmpty()) QCOMPARE(action->toolTip(), hint);
@@ -182,16 +182,19 @@ class TestMainWindow : public QObject {
     QCOMPARE(commands, 25);
   }
 
-  void projectCommandsFollowTheirState() {
+  // Each project command has its own action, in the order of the commands; all are disabled
+  // while there is no project.
+  void projectCommandsHaveTheirActions() {
     TfmMain w;
-    for (const QString& name : kProjectCommands) {
-      QVERIFY2(w.Action(name), qPrintable(name));
-      QVERIFY2(!w.Action(name)->isEnabled(), qPrintable(name));
-      QVERIFY(w.SetCommandEnabled(name, true));
-      QVERIFY2(w.Action(name)->isEnabled(), qPrintable(name));
+    QSet<QAction*> actions;
+    for (int i = 0; i < kProjectCommandCount; ++i) {
+      QAction* action = w.CommandAction(static_cast<TProjectCommand>(i));
+      QVERIFY(action);
+      QCOMPARE(action->objectName(), kProjectCommands[i]);
+      QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+      actions.insert(action);
     }
-    QVERIFY(!w.SetCommandEnabled("actNothing", true));
-    QVERIFY(!w.Action("actNothing"));
+    QCOMPARE(actions.size(), kProjectCommandCount);
   }
 
   void saveShortcut() {
@@ -243,7 +246,7 @@ class TestMainWindow : public QObject {
     QFETCH(QString, name);
     TfmMain w;
     w.show();
-    QAction* action = w.Action(name);
+    QAction* action = w.findChild<QAction*>(name);
     QVERIFY(action);
     QVERIFY(!action->icon().isNull());
     auto* button = qobject_cast<QToolButton*>(w.tbMain->widgetForAction(action));
@@ -252,7 +255,7 @@ class TestMainWindow : public QObject {
     QVERIFY(!action->isIconVisibleInMenu());
     QVERIFY(!button->icon().isNull());
 
-    QVERIFY(w.SetCommandEnabled(name, true));
+    action->setEnabled(true);
     QVERIFY(action->isIconVisibleInMenu());
     QVERIFY(!button->icon().isNull());
 
@@ -280,4 +283,4 @@ class TestMainWindow : public QObject {
 };
 
 QTEST_MAIN(TestMainWindow)
-#include "test_main_window.moc"
+#include "main_window_test.moc"
