@@ -49,9 +49,15 @@ TEST_P(EditKinds, UndoGivesTheFilesBeforeAndRedoTheFilesAfter) {
   EXPECT_EQ(history.NextUndo()->Name(), c.Name);
   const auto after = Files();
   ASSERT_NE(Differences(after, before), "") << c.Label;
+  // The example was opened unchanged: only the edit's window is marked, by its history.
+  EXPECT_TRUE(window.Modified) << c.Label;
+  for (const TWindowList* list : {&Prj().TemplateList, &Prj().PageList})
+    for (const auto& other : *list)
+      if (other.get() != &window) EXPECT_FALSE(other->Modified) << c.Label << " " << other->WName;
 
   ASSERT_TRUE(Histories().Undo(window));
   EXPECT_FALSE(Histories().Of(window).CanUndo()) << "one user intent, one edit";
+  EXPECT_FALSE(window.Modified) << c.Label;
   EXPECT_EQ(Differences(Files(), before), "") << c.Label;
   ASSERT_TRUE(Histories().Redo(window));
   EXPECT_EQ(Differences(Files(), after), "") << c.Label;

@@ -122,14 +122,12 @@ bool PasteFromClipboard(TWHTMLWindow& window, TTextContentBuffer& buffer, std::v
   if (names.empty()) {
     if (prjInfo.UiPort)
       prjInfo.UiPort->ShowMessage("Fehler beim Einlesen der Daten aus der Zwischenablage!", TMsgIcon::Error, "");
-    prjInfo.SetModified(&window, true);
     return false;
   }
   ++window.PasteCount;
   if (pasted) *pasted = names;
 
   if (auto* tmpl = dynamic_cast<TWHTMLTemplate*>(&window)) CopyIntoDependants(*tmpl, js, target, names, offset, buffer);
-  prjInfo.SetModified(&window, true);
   return true;
 }
 
