@@ -17,10 +17,6 @@ std::string AbsolutePath(const std::string& file) {
 }  // namespace
 
 TProjectSession::TProjectSession(std::ostream& err, const std::string& projectFile)
-    : FProgInfo(ProgramDirectory()), FProject(FProgInfo), FUi(err, AbsolutePath(projectFile)), FInspector(&FUi),
-      FCommands(FProject, FProgInfo, FUi, FInspector) {
-  FProject.Metrics = &FMetrics;
-  FProject.Clock = &FClock;
-}
+    : FUi(err, AbsolutePath(projectFile)), FSession(ProgramDirectory(), FUi, &FMetrics, &FClock) {}
 
 }  // namespace zindora::cli

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "cli/console_ui_port.h"
+#include "core/commands/session.h"
 #include "core/ports/clock.h"
-#include "core/commands/project_commands.h"
-#include "core/model/object_inspector.h"
-#include "core/model/prog_info.h"
-#include "core/model/project_info.h"
 #include "platform/on_demand_qt_metrics.h"
 
 namespace zindora::cli {
@@ -56,21 +53,18 @@ public:
   TProjectSession(std::ostream& err, const std::string& projectFile);
 
   // False when the project cannot be opened.
-  bool Open() { return FCommands.LoadProject(); }
+  bool Open() { return FSession.Commands().LoadProject(); }
 
-  TPrjInfo& Project() { return FProject; }
-  TProjectCommands& Commands() { return FCommands; }
+  TPrjInfo& Project() { return FSession.PrjInfo(); }
+  TProjectCommands& Commands() { return FSession.Commands(); }
   // The error messages shown so far: what the command could not do.
   const std::vector<std::string>& Errors() const { return FUi.Errors(); }
 
 private:
-  const TProgInfo FProgInfo;
-  TPrjInfo FProject;
   TProjectFileUiPort FUi;
   TOnDemandQtMetrics FMetrics;
   const TSystemClock FClock;
-  TObjectInspector FInspector;
-  TProjectCommands FCommands;
+  TSession FSession;
 };
 
 }  // namespace zindora::cli

@@ -20,6 +20,7 @@
 #include "core/model/project_info.h"
 #include "platform/program_dir.h"
 #include "ui/about_box.h"
+#include "ui/change_adapter.h"
 #include "ui/project_docks.h"
 #include "ui/project_options_dialog.h"
 #include "ui/web_view_window.h"
@@ -77,6 +78,12 @@ const TCommandRow kCommands[] = {
      "Aus Projekt entfernen", false, TCommandIcon::None, false},
     {&TfmMain::actExitProgram, "actExitProgram", "Programm beenden", nullptr, true,
      TCommandIcon::None, false},
+    {&TfmMain::actUndo, "actUndo", "&Rückgängig", nullptr, false, TCommandIcon::None, false},
+    {&TfmMain::actRedo, "actRedo", "&Wiederholen", nullptr, false, TCommandIcon::None, false},
+    {&TfmMain::actCut, "actCut", "Ausschneiden", nullptr, false, TCommandIcon::None, false},
+    {&TfmMain::actCopy, "actCopy", "Kopieren", nullptr, false, TCommandIcon::None, false},
+    {&TfmMain::actPaste, "actPaste", "Einfügen", nullptr, false, TCommandIcon::None, false},
+    {&TfmMain::actDelete, "actDelete", "Löschen", nullptr, false, TCommandIcon::None, false},
     {&TfmMain::actViewWebeditor, "actViewWebeditor", "Webeditor", "Öffne Webeditor", true,
      TCommandIcon::None, false},
     {&TfmMain::actViewObjectinspector, "actViewObjectinspector", "Objektinspektor",
@@ -119,7 +126,9 @@ const TMenuRow kMenus[] = {
       &TfmMain::actSaveProject, &TfmMain::actSaveProjectAs, &TfmMain::actSavePageOrTemplate,
       &TfmMain::actSavePageOrTemplateAs, &TfmMain::actSaveAll, kSeparator, &TfmMain::actClose,
       &TfmMain::actCloseAll, &TfmMain::actRemoveFromProject, kSeparator, &TfmMain::actExitProgram}},
-    {"&Bearbeiten", {}},
+    {"&Bearbeiten",
+     {&TfmMain::actUndo, &TfmMain::actRedo, kSeparator, &TfmMain::actCut, &TfmMain::actCopy, &TfmMain::actPaste,
+      &TfmMain::actDelete}},
     {"&Ansicht",
      {&TfmMain::actViewWebeditor, &TfmMain::actViewObjectinspector, &TfmMain::actViewPageList}},
     {"Projekt",
@@ -198,23 +207,20 @@ QIcon CommandIcon(const QStyle* style, TCommandIcon kind) {
 
 }  // namespace
 
-// The program record, the project record and the text content buffer come first, in this
-// order; the windows and dialogs follow.
+// The session (program record, project record, text content buffer, ...) comes first; the
+// windows and dialogs follow.
 TfmMain::TfmMain(QWidget* parent)
     : QMainWindow(parent),
-      FProgInfo(std::make_unique<TProgInfo>(ProgramDirectory())),
-      FPrjInfo(std::make_unique<TPrjInfo>(*FProgInfo)),
       FUiPort(this),
-      FInspector(&FUiPort) {
+      FSession(std::make_unique<TSession>(ProgramDirectory(), FUiPort, &FMetrics, nullptr)) {
   setWindowTitle(QString::fromUtf8(kStartCaption));
-  FPrjInfo->Metrics = &FMetrics;
-  FCommands = std::make_unique<TProjectCommands>(*FPrjInfo, *FProgInfo, FUiPort, FInspector);
   CreateActions();
   CreateMenus();
   CreateToolBar();
-  Docks = new TProjectDocks(*this, *FCommands, FInspector);
+  Changes = new TChangeAdapter(PrjInfo(), Inspector(), this);
+  Docks = new TProjectDocks(*this, Commands(), Inspector(), *Changes);
   fmProjectOptions = new TfmProjectOptions(this);
-  AboutBox = new TAboutBox(QString::fromStdString(FProgInfo->ProgVersion), this);
+  AboutBox = new TAboutBox(QString::fromStdString(ProgInfo().ProgVersion), this);
   fmWebView = new TfmWebView(this);
   ConnectCommands();
   ShowCommandState();
@@ -225,9 +231,9 @@ TfmMain::~TfmMain() {
   // The views let go of the windows before the project record frees them.
   delete Docks;
   Docks = nullptr;
-  FCommands.reset();
-  FInspector.Clear();
-  FPrjInfo.reset();
+  delete Changes;
+  Changes = nullptr;
+  FSession.reset();
 }
 
 void TfmMain::CreateActions() {
@@ -248,10 +254,16 @@ void TfmMain::CreateActions() {
     this->*row.member = action;
   }
   actSavePageOrTemplate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  actUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  actCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  actCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  actPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  actDelete->setShortcut(QKeySequence(Qt::Key_Delete));
 }
 
 bool TfmMain::OpenProjectFile(const QString& file) {
-  const bool opened = FCommands->LoadProjectFile(file.toStdString());
+  const bool opened = Commands().LoadProjectFile(file.toStdString());
   ShowCommandState();
   return opened;
 }
@@ -265,7 +277,7 @@ void TfmMain::Run(QAction* action, TCommand command) {
 }
 
 void TfmMain::ConnectCommands() {
-  TProjectCommands& c = *FCommands;
+  TProjectCommands& c = Commands();
   Run(actNewProject, [&c] { c.NewProject(); });
   Run(actNewPage, [&c] { c.CmdNewPage(); });
   Run(actNewTemplate, [&c] { c.CmdNewTemplate(); });
@@ -290,6 +302,13 @@ void TfmMain::ConnectCommands() {
     dock->show();
     dock->raise();
   };
+  TSession& session = Session();
+  Run(actUndo, [&session] { session.Undo(); });
+  Run(actRedo, [&session] { session.Redo(); });
+  Run(actCut, [&session] { session.Cut(); });
+  Run(actCopy, [&session] { session.Copy(); });
+  Run(actPaste, [&session] { session.Paste(); });
+  Run(actDelete, [&session] { session.Delete(); });
   Run(actViewWebeditor, [this, showDock] { showDock(Docks->dockEditor); });
   Run(actViewObjectinspector, [this, showDock] { showDock(Docks->dockInspector); });
   Run(actViewPageList, [this, showDock] { showDock(Docks->dockPageList); });
@@ -302,29 +321,50 @@ void TfmMain::ConnectCommands() {
   Run(actWebsite, [this] { OpenWebPage(false); });
   connect(btnContact, &QToolButton::clicked, this, [this] { OpenWebPage(true); });
   connect(Docks, &TProjectDocks::WindowsChanged, this, &TfmMain::ShowCommandState);
+  connect(Changes, &TChangeAdapter::ModelChanged, this, [this](const TChange& change) {
+    switch (change.Kind) {
+      case ckHistory:
+      case ckSelection:
+      case ckWorkspace:
+      case ckObjectRemoved: ShowEditCommands(); break;
+      default: break;
+    }
+  });
 }
 
 void TfmMain::ShowCommandState() {
-  setWindowTitle(QString::fromStdString(FCommands->Caption()));
+  setWindowTitle(QString::fromStdString(Commands().Caption()));
   for (int i = 0; i < kProjectCommandCount; ++i) {
     const auto command = static_cast<TProjectCommand>(i);
-    CommandAction(command)->setEnabled(FCommands->Commands().IsEnabled(command));
+    CommandAction(command)->setEnabled(Commands().Commands().IsEnabled(command));
   }
-  Docks->Refresh();
+  ShowEditCommands();
+}
+
+void TfmMain::ShowEditCommands() {
+  const TSession& session = *FSession;
+  actUndo->setEnabled(session.CanUndo());
+  actUndo->setText(QStringLiteral("&") + QString::fromStdString(session.UndoCaption()));
+  actRedo->setEnabled(session.CanRedo());
+  actRedo->setText(QStringLiteral("&") + QString::fromStdString(session.RedoCaption()));
+  actCut->setEnabled(session.CanCopy());
+  actCopy->setEnabled(session.CanCopy());
+  actPaste->setEnabled(session.CanPaste());
+  actDelete->setEnabled(session.CanCopy());
 }
 
 void TfmMain::ShowProjectOptions() {
-  fmProjectOptions->SetOptions(FCommands->ProjectOptions());
-  if (fmProjectOptions->exec() == QDialog::Accepted) FCommands->SetProjectOptions(fmProjectOptions->Options());
+  fmProjectOptions->SetOptions(Commands().ProjectOptions());
+  if (fmProjectOptions->exec() == QDialog::Accepted) Commands().SetProjectOptions(fmProjectOptions->Options());
 }
 
 void TfmMain::OpenWebPage(bool contact) {
-  const bool opened = contact ? FCommands->OpenContactPage() : FCommands->OpenProductWebPage();
+  const bool opened = contact ? Commands().OpenContactPage() : Commands().OpenProductWebPage();
   if (!opened) fmWebView->ShowAddress(QString::fromUtf8(contact ? kContactWebAddress : kProductWebAddress));
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-  if (ExitConfirmed || FCommands->CmdExitProgram()) {
+  if (ExitConfirmed || Commands().CmdExitProgram()) {
     ExitConfirmed = true;
     event->accept();
   } else {

@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "core/commands/command_state.h"
-#include "core/model/object_inspector.h"
-#include "core/persistence/text_content_buffer.h"
+#include "core/commands/session.h"
 #include "platform/qt_metrics.h"
 #include "ui/qt_ui_port.h"
 
@@ -16,9 +15,7 @@ class QToolButton;
 namespace zindora {
 
 class TAboutBox;
-class TPrjInfo;
-class TProgInfo;
-class TProjectCommands;
+class TChangeAdapter;
 class TProjectDocks;
 class TfmProjectOptions;
 class TfmWebView;
@@ -27,20 +24,21 @@ class TfmWebView;
 // Every command is an action whose object name is its member name; each project command reaches
 // its action through a table by command, never by the name.
 //
-// It holds the program record, the project record and the text content buffer for the whole
-// run, and runs the project commands of the core; after each one it shows their state: the
-// caption, the enabled commands and the open windows.
+// It holds the session of the core for the whole run (program record, project record, text
+// content buffer, inspector, edit histories, project commands) and runs its commands; after each
+// one it shows the caption and the enabled commands.
 class TfmMain : public QMainWindow {
   Q_OBJECT
  public:
   explicit TfmMain(QWidget* parent = nullptr);
   ~TfmMain() override;
 
-  TProgInfo& ProgInfo() { return *FProgInfo; }
-  TPrjInfo& PrjInfo() { return *FPrjInfo; }
-  TTextContentBuffer& TextContentBuffer() { return FTextContentBuffer; }
-  TObjectInspector& Inspector() { return FInspector; }
-  TProjectCommands& Commands() { return *FCommands; }
+  TSession& Session() { return *FSession; }
+  TProgInfo& ProgInfo() { return FSession->ProgInfo(); }
+  TPrjInfo& PrjInfo() { return FSession->PrjInfo(); }
+  TTextContentBuffer& TextContentBuffer() { return FSession->TextContentBuffer(); }
+  TObjectInspector& Inspector() { return FSession->Inspector(); }
+  TProjectCommands& Commands() { return FSession->Commands(); }
   // Shows the commands' caption, enabled state and open windows again.
   void ShowCommandState();
   // Opens a project file as "Projekt öffnen" does after its dialog.
@@ -65,6 +63,13 @@ class TfmMain : public QMainWindow {
   QAction* actCloseAll = nullptr;
   QAction* actRemoveFromProject = nullptr;
   QAction* actExitProgram = nullptr;
+  // Menu "&Bearbeiten": the active window's history and its selected component.
+  QAction* actUndo = nullptr;
+  QAction* actRedo = nullptr;
+  QAction* actCut = nullptr;
+  QAction* actCopy = nullptr;
+  QAction* actPaste = nullptr;
+  QAction* actDelete = nullptr;
   // Menu "&Ansicht".
   QAction* actViewWebeditor = nullptr;
   QAction* actViewObjectinspector = nullptr;
@@ -83,6 +88,8 @@ class TfmMain : public QMainWindow {
   // The text button at the end of the tool bar that leads to the contact page.
   QToolButton* btnContact = nullptr;
 
+  // The widgets' one subscription to the model's change events.
+  TChangeAdapter* Changes = nullptr;
   TProjectDocks* Docks = nullptr;
   TfmProjectOptions* fmProjectOptions = nullptr;
   TAboutBox* AboutBox = nullptr;
@@ -100,16 +107,15 @@ class TfmMain : public QMainWindow {
   // Runs a command of the core, then shows what it changed.
   template <typename TCommand>
   void Run(QAction* action, TCommand command);
+  // The enabled state and captions of the edit commands, from the active window's history and
+  // selection.
+  void ShowEditCommands();
   void ShowProjectOptions();
   void OpenWebPage(bool contact);
 
-  std::unique_ptr<TProgInfo> FProgInfo;
-  std::unique_ptr<TPrjInfo> FPrjInfo;
-  TTextContentBuffer FTextContentBuffer;
   TQtMetrics FMetrics;
   TQtUiPort FUiPort;
-  TObjectInspector FInspector;
-  std::unique_ptr<TProjectCommands> FCommands;
+  std::unique_ptr<TSession> FSession;
   // "Programm beenden" has closed the project already.
   bool ExitConfirmed = false;
 };

@@ -8,10 +8,12 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/commands/project_commands.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
+#include "ui/change_adapter.h"
 
 namespace zindora {
 
@@ -26,16 +28,21 @@ QDockWidget* NewDock(QMainWindow& window, const char* name, const char* title, Q
   return dock;
 }
 
-void FillList(QListWidget* list, const std::vector<std::string>& names, int selected) {
-  list->clear();
-  for (const std::string& name : names) list->addItem(Q(name));
-  list->setCurrentRow(selected);
+void ShowList(QListWidget* list, const std::vector<std::string>& names, int selected) {
+  bool same = list->count() == static_cast<int>(names.size());
+  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == Q(names[static_cast<std::size_t>(i)]);
+  if (!same) {
+    list->clear();
+    for (const std::string& name : names) list->addItem(Q(name));
+  }
+  if (list->currentRow() != selected) list->setCurrentRow(selected);
   if (selected < 0) list->clearSelection();
 }
 
 }  // namespace
 
-TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, const TObjectInspector& inspector)
+TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, const TObjectInspector& inspector,
+                             TChangeAdapter& changes)
     : QObject(&window), Commands(commands), Inspector(inspector) {
   // The open windows, as the editor's tabs.
   auto* editor = new QWidget;
@@ -84,28 +91,62 @@ TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, co
     Commands.OpenPageFromList(item->text().toStdString());
     emit WindowsChanged();
   });
+  connect(&changes, &TChangeAdapter::ModelChanged, this, &TProjectDocks::ModelChanged);
+  ShowWorkspace();
+  ShowRows(false);
 }
 
-void TProjectDocks::Refresh() {
+void TProjectDocks::ModelChanged(const TChange& change) {
+  switch (change.Kind) {
+    case ckWorkspace: ShowWorkspace(); break;
+    case ckObjectChanged:
+      // A window's new name shows on its tab.
+      if (change.Object && change.Object->IsPageWindow() &&
+          std::find(change.Items.begin(), change.Items.end(), oiiName) != change.Items.end())
+        ShowWorkspace();
+      break;
+    case ckRowsChanged: ShowRows(false); break;
+    case ckRowValuesChanged: ShowRows(true); break;
+    default: break;
+  }
+}
+
+void TProjectDocks::ShowWorkspace() {
   Refreshing = true;
   const TEditorWorkspace& workspace = Commands.Workspace();
-  while (pcWebPages->count() > 0) pcWebPages->removeTab(pcWebPages->count() - 1);
+  while (pcWebPages->count() > workspace.TabCount()) pcWebPages->removeTab(pcWebPages->count() - 1);
   for (int i = 0; i < workspace.TabCount(); ++i) {
     // The tab caption leaves room for the close button.
-    pcWebPages->addTab(Q(workspace.Tab(i)->WName) + QStringLiteral("     "));
+    const QString caption = Q(workspace.Tab(i)->WName) + QStringLiteral("     ");
+    if (i >= pcWebPages->count()) {
+      pcWebPages->addTab(caption);
+    } else if (pcWebPages->tabText(i) != caption) {
+      pcWebPages->setTabText(i, caption);
+    }
   }
-  if (workspace.ActiveTab() >= 0) pcWebPages->setCurrentIndex(workspace.ActiveTab());
+  if (workspace.ActiveTab() >= 0 && pcWebPages->currentIndex() != workspace.ActiveTab())
+    pcWebPages->setCurrentIndex(workspace.ActiveTab());
 
-  FillList(lbWebsiteTemplates, workspace.Names(TEditorWorkspace::lkTemplates),
+  ShowList(lbWebsiteTemplates, workspace.Names(TEditorWorkspace::lkTemplates),
            workspace.Selected(TEditorWorkspace::lkTemplates));
-  FillList(lbWebsitePages, workspace.Names(TEditorWorkspace::lkPages), workspace.Selected(TEditorWorkspace::lkPages));
+  ShowList(lbWebsitePages, workspace.Names(TEditorWorkspace::lkPages), workspace.Selected(TEditorWorkspace::lkPages));
+  Refreshing = false;
+}
 
+void TProjectDocks::ShowRows(bool valuesOnly) {
+  if (valuesOnly && tvInspector->topLevelItemCount() == Inspector.Count()) {
+    for (int line = 0; line < Inspector.Count(); ++line) {
+      QTreeWidgetItem* item = tvInspector->topLevelItem(line);
+      const QString value = Q(Inspector.Row(line).Value);
+      if (item->text(1) != value) item->setText(1, value);
+    }
+    return;
+  }
   tvInspector->clear();
   for (int line = 0; line < Inspector.Count(); ++line) {
     const TWObjectinspectorItem& row = Inspector.Row(line);
     tvInspector->addTopLevelItem(new QTreeWidgetItem({Q(row.Name), Q(row.Value)}));
   }
-  Refreshing = false;
 }
 
 }  // namespace zindora

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/session.h"
 #include "core/ports/clock.h"
-#include "core/commands/project_commands.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/prog_info.h"
@@ -28,14 +28,17 @@ namespace fs = std::filesystem;
 class CommandsTest : public ::testing::Test {
 protected:
   CommandsTest()
-      : Dir(UniqueDir()), Prog(Dir.string() + "/programm"), Prj(Prog), Clock(45413.5) {
+      : Dir(UniqueDir()),
+        Clock(45413.5),
+        Session(std::make_unique<TSession>(Dir.string() + "/programm", Ui, &Metrics, &Clock)),
+        Prog(Session->ProgInfo()),
+        Prj(Session->PrjInfo()),
+        Inspector(Session->Inspector()),
+        Cmd(&Session->Commands()) {
     fs::create_directories(Dir);
-    Prj.Metrics = &Metrics;
-    Prj.Clock = &Clock;
-    Cmd = std::make_unique<TProjectCommands>(Prj, Prog, Ui, Inspector);
   }
   ~CommandsTest() override {
-    Cmd.reset();
+    Session.reset();
     std::error_code ec;
     fs::remove_all(Dir, ec);
   }
@@ -100,13 +103,14 @@ protected:
   }
 
   fs::path Dir;
-  TProgInfo Prog;
-  TPrjInfo Prj;
   TFixedClock Clock;
   TFakeMetrics Metrics;
   TScriptedUiPort Ui;
-  TObjectInspector Inspector;
-  std::unique_ptr<TProjectCommands> Cmd;
+  std::unique_ptr<TSession> Session;
+  TProgInfo& Prog;
+  TPrjInfo& Prj;
+  TObjectInspector& Inspector;
+  TProjectCommands* Cmd;
 };
 
 }  // namespace zindora::test

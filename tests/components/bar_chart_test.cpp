@@ -338,7 +338,7 @@ TEST_F(BarChartTest, ValuesDialogModel) {
   EXPECT_EQ(chart.WDoubleValues, (std::vector<double>{12.5, 7, 120}));
   EXPECT_EQ(chart.WColorValues, (std::vector<TColor>{clRed, clBlue, clLime}));
   EXPECT_EQ(chart.DataItems(), ThreeValues());
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
   EXPECT_EQ(log.Count(ckObjectChanged, &chart), 1);
   Inspector.ReadBack(chart);
   EXPECT_EQ(RowValue(oiiDataValues), "Nord, Süd, West");
@@ -351,7 +351,7 @@ TEST_F(BarChartTest, ValuesDialogModel) {
   Project.RemoveObserver(&log);
 }
 
-TEST_F(BarChartTest, ClearDropsTheValuesAndMarksThePage) {
+TEST_F(BarChartTest, ClearDropsTheValues) {
   TWBarChart& chart = Chart();
   chart.SetDataItems(ThreeValues());
   Project.SetModified(Page, false);
@@ -362,7 +362,7 @@ TEST_F(BarChartTest, ClearDropsTheValuesAndMarksThePage) {
   EXPECT_TRUE(chart.WTextValues.empty());
   EXPECT_TRUE(chart.WDoubleValues.empty());
   EXPECT_TRUE(chart.WColorValues.empty());
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
   EXPECT_EQ(log.Count(ckObjectChanged, &chart), 1);
 
   TWBarChart& copy = Chart();

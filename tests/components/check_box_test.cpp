@@ -186,7 +186,7 @@ TEST_F(CheckBoxTest, OptionsDialogReplacesTheOptions) {
     for (std::size_t i = 0; i < c.items.size(); ++i) EXPECT_EQ(group.WItemList[i], c.items[i].WText);
     EXPECT_EQ(RowValue(oiiItems), c.itemsRow);
     EXPECT_EQ(RowValue(oiiSelectFirst), c.selectedRow);
-    EXPECT_TRUE(Page->Modified);
+    EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
     EXPECT_TRUE(std::any_of(changes.Changes.begin(), changes.Changes.end(),
                             [&](const TChange& ch) { return ch.Kind == ckObjectChanged && ch.Object == &group; }));
   }

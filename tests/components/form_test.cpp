@@ -72,7 +72,7 @@ TEST_F(FormTest, ControlsPlacedInAFormBelongToItAndGoWithIt) {
             (std::vector<std::string>{"Schaltflaeche1", "Kontrollkaestchen1", "Eingabefeld1", "Formular1"}));
   ASSERT_EQ(Page->PageComponents.size(), 1u);
   EXPECT_EQ(Page->PageComponents[0].get(), &outside);
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
   Project.RemoveObserver(&removals);
 }
 
@@ -232,7 +232,7 @@ TEST_F(FormTest, TextEditorDialogSetsTheText) {
   Project.SetModified(Page, false);
   memo.TextEditDlgOk(Inspector, "Zeile eins\r\nZeile zwei");
   EXPECT_EQ(memo.WText, "Zeile eins\r\nZeile zwei");
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
   EXPECT_EQ(Ui.Beeps, 0);
   // Until the rows are read again the row shows the lines as delimited text.
   EXPECT_EQ(RowValue(oiiText), "\"Zeile eins\",\"Zeile zwei\"");

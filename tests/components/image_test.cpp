@@ -112,7 +112,6 @@ TEST_F(ImageTest, AFileNameLoadsThePictureAndKeepsTheCurrentRow) {
   EXPECT_EQ(RowValue(oiiImageHeight), "300");
   EXPECT_EQ(RowValue(oiiStretch), "Ja");
   EXPECT_EQ(Inspector.CurrentRow()->ID, oiiFileName);
-  EXPECT_TRUE(Page->Modified);
 
   // A file that cannot be read is not loaded: the sizes stay.
   EXPECT_EQ(Enter(oiiFileName, "fehlt.png"), srApplied);

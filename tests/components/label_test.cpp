@@ -149,12 +149,12 @@ TEST_F(LabelTest, TextKindsShareTheirStemButCountTheirOwnKind) {
   EXPECT_EQ(Place<TWLabel>().WName, "Textfeld1");
 }
 
-TEST_F(LabelTest, AcceptedValueMarksThePageModified) {
+TEST_F(LabelTest, AcceptedValueLeavesTheMarkToItsEdit) {
   TWLabel& label = Place<TWLabel>();
   Project.SetModified(Page, false);
   Inspector.Fill(label);
   EXPECT_EQ(Enter(oiiVAlign, "Unten"), srApplied);
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
 }
 
 }  // namespace

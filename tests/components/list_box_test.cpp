@@ -137,7 +137,7 @@ TEST_F(ListBoxTest, EntriesBelongToThePageAndListTheBox) {
   EXPECT_EQ(first.ListBox(), &list);
   EXPECT_EQ(list.WItems, (std::vector<TWListBoxItem*>{&first, &second}));
   EXPECT_EQ(list.WItemIndex, 1);
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
   // In the page's components, in no list of children.
   EXPECT_EQ(Page->GetPageComponent("Eintrag2"), &second);
   EXPECT_EQ(form.IncludedComponents, std::vector<TWObject*>{&list});
@@ -165,7 +165,7 @@ TEST_F(ListBoxTest, EntryRowsAndValueRules) {
   EXPECT_EQ(Enter(oiiText, "Rot"), srApplied);
   EXPECT_EQ(item.WText, "Rot");
   EXPECT_TRUE(changes.Saw(ckObjectChanged, &list));  // the list box shows the new text
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
   Project.RemoveObserver(&changes);
   EXPECT_EQ(Enter(oiiValue, "r"), srApplied);
   EXPECT_EQ(item.WValue, "r");

@@ -130,7 +130,7 @@ TEST_F(MenuStructures, TheDialogsTreeIsLoadedFromTheEntriesAndReadBackOnOK) {
                                          {"Neu", 0, Record("X")}};
   EXPECT_EQ(structure.WPages, expected);
   EXPECT_EQ(RowValue(oiiMenuItems), "A, B, C, D, Neu");
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
   EXPECT_EQ(Log.ChangedWith(&menu, oiiMenuStructure), 1);  // its design text is redrawn
   EXPECT_EQ(Ui.Beeps, 0);
 
@@ -160,7 +160,7 @@ TEST_F(MenuStructures, ClearingEmptiesTheStructureAndTheMenusForgetIt) {
   EXPECT_EQ(vertical.WMenuStructure, nullptr);
   EXPECT_EQ(vertical.WMenuStructureTempName, "");
   EXPECT_EQ(breadcrumb.WMenuStructure, nullptr);
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
   EXPECT_EQ(Log.ChangedWith(&vertical, oiiMenuStructure), 1);
   // A cleared structure is no longer offered to menus.
   EXPECT_EQ(vertical.SetAllValues("Menuestruktur1", oiiMenuStructure), srApplied);
@@ -207,7 +207,7 @@ TEST_F(MenuStructures, DeletingAStructureLeavesItsMenusWithoutOne) {
   EXPECT_EQ(Page->WMenuStructureList[0].second, &other);
   EXPECT_EQ(Log.ChangedWith(&vertical, oiiMenuStructure), 1);
   EXPECT_EQ(Log.ChangedWith(&horizontal, oiiMenuStructure), 1);
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
 
   // The menus can be deleted afterwards and the other structure still works.
   Page->DeleteComponent(&vertical);

@@ -141,7 +141,7 @@ TEST_F(Menus, ChoosingAStructureMovesTheMenuBetweenTheStructuresLists) {
     EXPECT_EQ(second.WMenuObjects, c.secondMenus);
     EXPECT_EQ(RowValue(oiiMenuStructure), c.expected ? c.expected->WName : "");
   }
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
   EXPECT_EQ(Log.ChangedWith(&menu, oiiMenuStructure), static_cast<int>(cases.size()));
   EXPECT_EQ(Ui.Beeps, 0);
 }
@@ -223,7 +223,7 @@ TEST_F(Menus, ClearingAMenuForgetsItsStructure) {
   EXPECT_EQ(menu.WMenuStructure, nullptr);
   EXPECT_EQ(menu.WMenuStructureTempName, "");
   EXPECT_TRUE(structure.WMenuObjects.empty());
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
   // Only the structure shown is forgotten through ClearFromPrev.
   TWMenuStructure& other = Structure();
   menu.SetMenuStructure(&structure);

@@ -374,7 +374,7 @@ TEST_F(PositionedBases, FontDialogResultIsCommittedThroughTheRow) {
   EXPECT_EQ(RowValue(oiiFontList), "'Comic Sans MS',cursive");
 }
 
-TEST_F(PositionedBases, EditingAComponentMarksThePageUnlessItIsATemplateCopy) {
+TEST_F(PositionedBases, EditingAComponentLeavesTheMarkToItsEdit) {
   TTextObject& own = Label();
   TTextObject& copy = Label();
   copy.IsFromTemplate = true;
@@ -387,10 +387,10 @@ TEST_F(PositionedBases, EditingAComponentMarksThePageUnlessItIsATemplateCopy) {
   EXPECT_FALSE(Page->Modified);
 
   own.Clear();
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
   Project.SetModified(Page, false);
   own.ClearNext();  // reaches Clear
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -464,7 +464,7 @@ TEST_F(PositionedBases, DeletingAContainerDeletesItsChildrenLastFirst) {
   ASSERT_EQ(Page->PageComponents.size(), 1u);
   EXPECT_EQ(Page->PageComponents[0].get(), &outside);
   EXPECT_EQ(Page->IncludedComponents, std::vector<TWObject*>{&outside});
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
 }
 
 TEST_F(PositionedBases, DeletingAChildTakesItOutOfItsContainer) {

@@ -209,7 +209,7 @@ TEST_F(TableTest, TakingOverTheGridKeepsTextsAsTypedAndFitsTheCounts) {
   const TCellMatrix typed{{"a & b", "x<y"}, {"Zeile 1\r\nZeile 2", "  "}};
   table.SetContent(typed);
   EXPECT_EQ(table.WContent, typed);
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
   EXPECT_EQ(log.Count(ckObjectChanged, &table), 1);
 
   // Leaving the grid again without a change changes nothing, however often.

@@ -272,7 +272,7 @@ TEST_F(PageWindows, CacheTimeRow) {
   EXPECT_EQ(Enter(page, oiiExpireSeconds, "1 Stunde"), srApplied);
   EXPECT_EQ(page.WExpireSeconds, 3600u);
   EXPECT_EQ(RowValue(oiiExpireSeconds), "1 Stunden");
-  EXPECT_TRUE(page.Modified);
+  EXPECT_FALSE(page.Modified);  // the edit that makes a change marks the window (core/edits)
 
   Project.SetModified(&page, false);
   EXPECT_EQ(Enter(page, oiiExpireSeconds, "60 Minuten"), srIgnored);  // the same time
@@ -337,7 +337,7 @@ TEST_F(PageWindows, HeadTextsOfTheWindowBeingEdited) {
   EXPECT_EQ(page.WTitle, "Kontakt");
   EXPECT_EQ(page.WDescription, "Wie man uns erreicht");
   EXPECT_EQ(page.WAuthor, "Ich");
-  EXPECT_TRUE(page.Modified);
+  EXPECT_FALSE(page.Modified);
   Project.SetModified(&page, false);
   EXPECT_EQ(Enter(page, oiiTitel, "Kontakt"), srIgnored);
   EXPECT_FALSE(page.Modified);
@@ -581,7 +581,7 @@ TEST_F(PageWindows, ChangingTheTemplateReplacesTheCopies) {
   EXPECT_FALSE(page.WRobotsIndex);
   EXPECT_EQ(RowValue(oiiBGColor), "       332211");
   EXPECT_EQ(EffectiveTitle(page), "Neu: Meine Homepage");
-  EXPECT_TRUE(page.Modified);
+  EXPECT_FALSE(page.Modified);
 
   // No template: the copies go, the own component stays.
   EXPECT_EQ(Enter(page, oiiTemplateName, ""), srApplied);
@@ -699,8 +699,8 @@ TEST_F(PageWindows, HeadTextEditsReachEveryDependant) {
   EXPECT_EQ(q.WTitlePrevRealText, "FirmaS");
   EXPECT_EQ(q.WTitlePrevPassMode, TTextPropertyPassMode::after_text);
   EXPECT_EQ(EffectiveTitle(q), "Meine HomepageFirmaS");
-  EXPECT_TRUE(p.Modified);
-  EXPECT_TRUE(q.Modified);
+  EXPECT_FALSE(p.Modified);
+  EXPECT_FALSE(q.Modified);
   EXPECT_FALSE(other.Modified);
   EXPECT_EQ(other.WTitlePrevRealText, "");
 

@@ -161,12 +161,12 @@ TEST_F(CommitRoute, RefusedNamesShowTheOldNameWithoutBeep) {
   EXPECT_FALSE(Project.Modified);
 }
 
-TEST_F(CommitRoute, AcceptedNameMarksThePageAndProjectModified) {
+TEST_F(CommitRoute, AcceptedNameLeavesTheMarkToItsEdit) {
   EXPECT_EQ(Enter(oiiName, "Willkommen"), srApplied);
   EXPECT_EQ(Label1->WName, "Willkommen");
   EXPECT_EQ(Shown(oiiName), "Willkommen");
-  EXPECT_TRUE(Page->Modified);
-  EXPECT_TRUE(Project.Modified);
+  EXPECT_FALSE(Page->Modified);  // the edit that makes a change marks the window (core/edits)
+  EXPECT_FALSE(Project.Modified);
   ASSERT_FALSE(Recorder.Changes.empty());
   bool reported = false;
   for (const auto& c : Recorder.Changes)
@@ -237,7 +237,7 @@ TEST_F(CommitRoute, DeletingAContainerDeletesItsContents) {
   EXPECT_EQ(Page->GetPageComponent("Eingabefeld1"), nullptr);
   EXPECT_EQ(Page->IncludedComponents, (std::vector<TWObject*>{Label1, Label2}));
   EXPECT_EQ(Page->ActPageComponent, Page);
-  EXPECT_TRUE(Page->Modified);
+  EXPECT_FALSE(Page->Modified);
   EXPECT_TRUE(Recorder.Saw(ckObjectRemoved, &inner));
 }
 

@@ -67,7 +67,6 @@ TEST_F(Clipboard, PastesMoveFiveMorePixelsEachAndTakeFreeNames) {
   EXPECT_EQ(second.WTop, 50);
   EXPECT_EQ(first.WText, "Hallo");
   EXPECT_EQ(Page->PasteCount, 2);
-  EXPECT_TRUE(Page->Modified);
 
   // Into another page the copy keeps its name, and lies where it was for the first paste.
   TWHTMLWindow& other = NewPage("Zweite");

@@ -101,7 +101,10 @@ class TestMainWindow : public QObject {
                                           "Aus Projekt entfernen",
                                           s,
                                           "Programm beenden"};
-    QTest::newRow("Bearbeiten") << 1 << QStringList{};
+    QTest::newRow("Bearbeiten") << 1
+                                << QStringList{QStringLiteral("&Rückgängig"), QStringLiteral("&Wiederholen"), s,
+                                               "Ausschneiden", "Kopieren", QStringLiteral("Einfügen"),
+                                               QStringLiteral("Löschen")};
     QTest::newRow("Ansicht") << 2 << QStringList{"Webeditor", "Objektinspektor", "Seitenliste"};
     QTest::newRow("Projekt") << 3
                              << QStringList{"Website aktualisieren", "Website erstellen",
@@ -145,6 +148,12 @@ class TestMainWindow : public QObject {
         QStringLiteral("Projekt mit allen Seiten schließen"), false);
     row("actRemoveFromProject", "Aus Projekt entfernen", "Aus Projekt entfernen", false);
     row("actExitProgram", "Programm beenden", "", true);
+    row("actUndo", QStringLiteral("&Rückgängig"), "", false);
+    row("actRedo", QStringLiteral("&Wiederholen"), "", false);
+    row("actCut", "Ausschneiden", "", false);
+    row("actCopy", "Kopieren", "", false);
+    row("actPaste", QStringLiteral("Einfügen"), "", false);
+    row("actDelete", QStringLiteral("Löschen"), "", false);
     row("actViewWebeditor", "Webeditor", QStringLiteral("Öffne Webeditor"), true);
     row("actViewObjectinspector", "Objektinspektor", QStringLiteral("Öffne Objektinspektor"), true);
     row("actViewPageList", "Seitenliste", QStringLiteral("Öffne Seitenliste"), true);
@@ -179,7 +188,7 @@ class TestMainWindow : public QObject {
     for (const QAction* action : w.findChildren<QAction*>()) {
       if (action->objectName().startsWith("act")) ++commands;
     }
-    QCOMPARE(commands, 25);
+    QCOMPARE(commands, 31);
   }
 
   // Each project command has its own action, in the order of the commands; all are disabled
@@ -200,8 +209,10 @@ class TestMainWindow : public QObject {
   void saveShortcut() {
     TfmMain w;
     QCOMPARE(w.actSavePageOrTemplate->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The edit commands have their own keys (test_edit_menu).
+    const QList<const QAction*> editCommands{w.actUndo, w.actRedo, w.actCut, w.actCopy, w.actPaste, w.actDelete};
     for (const QAction* action : w.findChildren<QAction*>()) {
-      if (action != w.actSavePageOrTemplate) {
+      if (action != w.actSavePageOrTemplate && !editCommands.contains(action)) {
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
       }
     }

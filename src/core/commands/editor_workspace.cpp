@@ -20,12 +20,21 @@ int TEditorWorkspace::IndexOfTab(const TWHTMLWindow* window) const {
   return it == Tabs.end() ? -1 : static_cast<int>(it - Tabs.begin());
 }
 
-void TEditorWorkspace::SetActiveTab(int index) { Active = index >= 0 && index < TabCount() ? index : -1; }
+void TEditorWorkspace::SetActiveTab(int index) {
+  const int active = index >= 0 && index < TabCount() ? index : -1;
+  if (active == Active) return;
+  Active = active;
+  Tell();
+}
 
 void TEditorWorkspace::ClearTabs() {
+  if (Tabs.empty() && Active < 0) return;
   while (!Tabs.empty()) Tabs.pop_back();
   Active = -1;
+  Tell();
 }
+
+void TEditorWorkspace::Tell() { PrjInfo.Notify({ckWorkspace, nullptr, {}}); }
 
 TEditorWorkspace::TListKind TEditorWorkspace::ListKindOf(const TWHTMLWindow& window) {
   return window.WOType == wotTemplate ? lkTemplates : lkPages;
@@ -38,7 +47,10 @@ std::string TEditorWorkspace::SelectedName(TListKind kind) const {
                                                                       : std::string();
 }
 
-void TEditorWorkspace::AddName(TListKind kind, const std::string& name) { List(kind).push_back(name); }
+void TEditorWorkspace::AddName(TListKind kind, const std::string& name) {
+  List(kind).push_back(name);
+  Tell();
+}
 
 void TEditorWorkspace::RemoveName(TListKind kind, std::string_view name) {
   std::vector<std::string>& names = List(kind);
@@ -52,21 +64,31 @@ void TEditorWorkspace::RemoveName(TListKind kind, std::string_view name) {
   } else if (selected > index) {
     --selected;
   }
+  Tell();
 }
 
 void TEditorWorkspace::SelectName(TListKind kind, std::string_view name) {
   const std::vector<std::string>& names = List(kind);
   const auto it = std::find(names.begin(), names.end(), name);
-  Selection(kind) = it == names.end() ? -1 : static_cast<int>(it - names.begin());
+  const int selected = it == names.end() ? -1 : static_cast<int>(it - names.begin());
+  if (Selection(kind) == selected) return;
+  Selection(kind) = selected;
+  Tell();
 }
 
-void TEditorWorkspace::ClearSelection(TListKind kind) { Selection(kind) = -1; }
+void TEditorWorkspace::ClearSelection(TListKind kind) {
+  if (Selection(kind) < 0) return;
+  Selection(kind) = -1;
+  Tell();
+}
 
 void TEditorWorkspace::ClearLists() {
+  if (TemplateNames.empty() && PageNames.empty() && SelectedTemplate < 0 && SelectedPage < 0) return;
   TemplateNames.clear();
   PageNames.clear();
   SelectedTemplate = -1;
   SelectedPage = -1;
+  Tell();
 }
 
 void TEditorWorkspace::Changed(const TChange& change) {
@@ -86,6 +108,7 @@ void TEditorWorkspace::NamesFromRecords(TListKind kind) {
   std::vector<std::string>& names = List(kind);
   if (static_cast<int>(names.size()) != records.Count()) return;
   for (int i = 0; i < records.Count(); ++i) names[static_cast<std::size_t>(i)] = records[i].Name;
+  Tell();
 }
 
 void TEditorWorkspace::AddTab(TWHTMLWindow* window) {
@@ -101,6 +124,7 @@ void TEditorWorkspace::AddTab(TWHTMLWindow* window) {
     Tabs.insert(Tabs.begin() + index, window);
   }
   Active = index;
+  Tell();
 }
 
 void TEditorWorkspace::RemoveTab(const TWHTMLWindow* window) {
@@ -113,6 +137,7 @@ void TEditorWorkspace::RemoveTab(const TWHTMLWindow* window) {
   } else if (Active > index) {
     --Active;
   }
+  Tell();
 }
 
 }  // namespace zindora

@@ -18,7 +18,7 @@ class TWHTMLWindow;
 // The tabs follow the page windows themselves: a window that is shown (opened on the design
 // surface) gets its tab and it becomes the active one; a window that is hidden, or emptied out
 // of the project, loses its tab, and when that was the active tab the next one becomes active,
-// else the one before.
+// else the one before. Every change is told to the project's observers as ckWorkspace.
 class TEditorWorkspace : public TModelObserver {
 public:
   enum TListKind { lkTemplates, lkPages };
@@ -58,6 +58,8 @@ public:
   void Changed(const TChange& change) override;
 
 private:
+  // Every change of the tabs or the page list is told to the project's observers (ckWorkspace).
+  void Tell();
   void AddTab(TWHTMLWindow* window);
   void RemoveTab(const TWHTMLWindow* window);
   void NamesFromRecords(TListKind kind);

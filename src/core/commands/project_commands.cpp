@@ -11,6 +11,7 @@
 #include "core/base/utf8_path.h"
 #include "core/ports/ui_port.h"
 #include "core/components/menu_structure.h"
+#include "core/edits/edit_histories.h"
 #include "core/generation/site_build.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
@@ -56,17 +57,19 @@ TFileDialogOptions OpenDialogOptions(bool isTemplate, const std::string& start) 
 }  // namespace
 
 TProjectCommands::TProjectCommands(TPrjInfo& prjInfo, const TProgInfo& progInfo, TUiPort& ui,
-                                   TObjectInspector& inspector)
+                                   TObjectInspector& inspector, TEditHistories& histories)
     : FPrjInfo(prjInfo),
       FProgInfo(progInfo),
       FUi(ui),
       FInspector(inspector),
+      FHistories(histories),
       FProjectFile(prjInfo, progInfo),
       FWindowFiles(prjInfo),
       FWorkspace(prjInfo) {
   FPrjInfo.UiPort = &ui;
   FPrjInfo.TemplateSource = &FWindowFiles;
   FWindowFiles.SaveProject = [this] { return SaveProject(); };
+  FWindowFiles.Saved = [this](TWHTMLWindow& window) { FHistories.Saved(window); };
 }
 
 TProjectCommands::~TProjectCommands() {
@@ -95,6 +98,7 @@ void TProjectCommands::EmptyProject() {
   FInspector.Clear();
   FInspector.Notify({ckRowsChanged, nullptr, {}});
   FPrjInfo.Clear2();
+  FHistories.Clear();
   FWorkspace.ClearTabs();
   FWorkspace.ClearLists();
 }
@@ -422,6 +426,7 @@ void TProjectCommands::FreeWindow(TWHTMLWindow& window) {
   }
   if (FPrjInfo.ActPageObject == &window) FPrjInfo.ActPageObject = nullptr;
   TWindowList& list = window.WOType == wotTemplate ? FPrjInfo.TemplateList : FPrjInfo.PageList;
+  FHistories.Drop(window);
   list.Take(&window);  // destroys its components, last first, and then the window
 }
 
@@ -503,8 +508,9 @@ bool TProjectCommands::RemoveTemplate(TWHTMLWindow& window) {
     for (const auto& open : *list)
       if (open.get() != &window && open->WTemplateName == window.WName) dependants.push_back(open.get());
   for (TWHTMLWindow* dependant : dependants) {
+    // The template goes from the project: no edit can bring it back.
     dependant->ChangeTemplate("");
-    FPrjInfo.SetModified(dependant, true);
+    FHistories.ChangedOutside(*dependant);
   }
   RemoveWindowAndRecord(window);
   const bool saved = SaveAll();

@@ -9,6 +9,7 @@
 
 namespace zindora {
 
+class TEditHistories;
 class TObjectInspector;
 class TPageInfo;
 class TPrjInfo;
@@ -47,8 +48,11 @@ inline constexpr const char* kNewProjectCaption = "[neues Projekt] - Zindora";
 class TProjectCommands {
 public:
   // Takes over the project record's UI port, template source and the window files' project
-  // save. The record, the program record, the port and the inspector outlive the commands.
-  TProjectCommands(TPrjInfo& prjInfo, const TProgInfo& progInfo, TUiPort& ui, TObjectInspector& inspector);
+  // save; a saved window moves the clean point of its history, a closed window's history goes.
+  // The record, the program record, the port, the inspector and the histories outlive the
+  // commands.
+  TProjectCommands(TPrjInfo& prjInfo, const TProgInfo& progInfo, TUiPort& ui, TObjectInspector& inspector,
+                   TEditHistories& histories);
   ~TProjectCommands();
   TProjectCommands(const TProjectCommands&) = delete;
   TProjectCommands& operator=(const TProjectCommands&) = delete;
@@ -165,6 +169,7 @@ private:
   const TProgInfo& FProgInfo;
   TUiPort& FUi;
   TObjectInspector& FInspector;
+  TEditHistories& FHistories;
   TProjectFile FProjectFile;
   TWindowFiles FWindowFiles;
   TEditorWorkspace FWorkspace;

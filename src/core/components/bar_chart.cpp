@@ -147,8 +147,7 @@ void TWBarChart::SetDataItems(const std::vector<TWBarChartDataItem>& items) {
     WDoubleValues.push_back(item.WValue);
     WColorValues.push_back(item.WColor);
   }
-  // The dialog's OK is an edit like a committed row: the page is marked and dependants follow.
-  if (!IsFromTemplate) WPage->PrjInfo.SetModified(WPage, true);
+  // The dialog's OK is an edit like a committed row: dependants follow.
   WPage->HandOnEdit(*this, DataValuesText(), oiiDataValues);
   ValuesChanged();
 }

@@ -152,7 +152,6 @@ void TWListBox::FitHeight() {
 }
 
 void TWListBox::EntriesChanged() {
-  if (!IsFromTemplate) WPage->PrjInfo.SetModified(WPage, true);
   WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiItems}});
 }
 

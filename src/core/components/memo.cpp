@@ -89,8 +89,6 @@ TSetResult TWMemo::SetValue(const std::string& sv, TObjectInspectorItem oi) {
 
 void TWMemo::TextEditDlgOk(TObjectInspector& oi, const std::string& text) {
   WText = text;
-  // The row does not carry the text, so its commit applies nothing: the page is marked here.
-  if (!IsFromTemplate) WPage->PrjInfo.SetModified(WPage, true);
   if (oi.Object() != this || !oi.SelectRow(oiiText)) return;
   oi.Commit();
   oi.SetObjectsinspectorValueByItem(oiiText, DelimitedText(TextLines(text), ',', '"'));

@@ -44,9 +44,7 @@ void TWPosPageObject::ClearFromPrev(TWObject* /*fromObj*/) {}
 
 void TWPosPageObject::ClearSelf() {}
 
-void TWPosPageObject::Clear() {
-  if (!IsFromTemplate) WPage->PrjInfo.SetModified(WPage, true);
-}
+void TWPosPageObject::Clear() {}
 
 void TWPosPageObject::SetValueEditor(TObjectInspector& oi) {
   TWPageObject::SetValueEditor(oi);

@@ -54,8 +54,6 @@ void TWRadioGroup::SetItems(std::vector<TWRadioGroupItem> items) {
 
 void TWRadioGroup::EditItemDlgOk(TObjectInspector& oi, std::vector<TWRadioGroupItem> items) {
   SetItems(std::move(items));
-  // No row is committed, so the page is marked here: the new options must not be lost unsaved.
-  if (!IsFromTemplate) WPage->PrjInfo.SetModified(WPage, true);
   WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiItems, oiiSelectFirst}});
   if (oi.Object() != this) return;
   oi.SetObjectsinspectorValueByItem(oiiItems, ItemsText());

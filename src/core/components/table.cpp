@@ -84,7 +84,6 @@ void TWTable::SetContent(const TCellMatrix& cells) {
   WContent = cells;
   FitContent();
   if (WContent == before) return;
-  if (!IsFromTemplate) WPage->PrjInfo.SetModified(WPage, true);
   WPage->HandOnEdit(*this, {}, oiiContent);
   WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiContent}});
 }

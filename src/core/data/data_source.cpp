@@ -110,7 +110,6 @@ void TWDataSource::CommitSQLEditor(TObjectInspector& oi, const std::string& stat
   if (!WTable.empty() || !WAssignedFields.empty()) {
     WTable.clear();
     WAssignedFields.clear();
-    if (!IsFromTemplate) WPage->PrjInfo.SetModified(WPage, true);
     if (oi.Object() == this) oi.ReadBack(*this);
   }
 }

@@ -70,9 +70,7 @@ void TWHTMLWindow::DeleteComponent(TWObject* component) {
   if (ActContainerComponent == component) ActContainerComponent = nullptr;
 
   PrjInfo.Notify({ckObjectRemoved, component, {}});
-  const bool fromTemplate = component->IsFromTemplate;
   PageComponents.erase(owned(component));
-  if (!fromTemplate) PrjInfo.SetModified(this, true);
 }
 
 TSetResult TWHTMLWindow::SetValue(const std::string& sv, TObjectInspectorItem oi) {
@@ -170,10 +168,8 @@ TSetResult TWHTMLWindow::SetValue(const std::string& sv, TObjectInspectorItem oi
   // The user edits the window itself; otherwise the value is an edit of `parentPage`, the
   // template this window depends on, being handed on.
   const bool active = &parentPage == this;
-  const auto changed = [this] {
-    PrjInfo.SetModified(this, true);
-    return srApplied;
-  };
+  // The edit that applies the value marks the window modified.
+  const auto changed = [] { return srApplied; };
 
   if (const THeadTextFields* f = HeadTextFields(oi); f && (oi == oiiTitel || oi == oiiDescription || oi == oiiAutor)) {
     if (active) {
@@ -341,7 +337,6 @@ TSetResult TWHTMLPage::SetValue(const std::string& sv, TObjectInspectorItem oi, 
   if (!PrjInfo.IsFreePageWName(sv) || !IsFreeWName(sv) || !IsValidWName(sv)) return srRejected;
   if (TPageInfo* record = ProjectRecord()) record->Name = sv;
   SetName(sv);
-  PrjInfo.SetModified(this, true);
   return srApplied;
 }
 
@@ -404,7 +399,6 @@ TSetResult TWHTMLTemplate::SetValue(const std::string& sv, TObjectInspectorItem 
     }
     if (TPageInfo* record = ProjectRecord()) record->Name = sv;
     SetName(sv);
-    PrjInfo.SetModified(this, true);
     return srApplied;
   }
 
@@ -431,7 +425,6 @@ TSetResult TWHTMLTemplate::SetValue(const std::string& sv, TObjectInspectorItem 
   } else {
     return result;
   }
-  PrjInfo.SetModified(this, true);
 
   // The open pages using this template follow at once.
   for (const auto& page : PrjInfo.PageList) {
@@ -445,7 +438,6 @@ TSetResult TWHTMLTemplate::SetValue(const std::string& sv, TObjectInspectorItem 
                                   : oi == oiiDescriptionPassMode ? EffectiveDescription(*this)
                                                                  : EffectiveAuthor(*this);
     }
-    PrjInfo.SetModified(page.get(), true);
     PrjInfo.Notify({ckObjectChanged, page.get(), {oi}});
   }
   return srApplied;

@@ -11,11 +11,14 @@ class TWObject;
 enum TChangeKind {
   ckObjectAdded,       // a component was added to a page window, or a window was opened
   ckObjectRemoved,     // a component or window is about to be destroyed; drop its controls now
-  ckObjectChanged,     // properties of Object changed (Items says which)
+  ckObjectChanged,     // properties of Object changed (Items says which; none listed: any of them)
+  ckObjectsReordered,  // the order of the children of Object (a window or a container) changed
   ckRowsChanged,       // the inspector's rows were replaced
   ckRowValuesChanged,  // the inspector's rows are the same, their values were read again
   ckSelection,         // the current object of a page window (Object) changed
   ckModified,          // the modified flag of a window (Object) or of the project (no Object)
+  ckHistory,           // what can be undone or redone in the window (Object) changed
+  ckWorkspace,         // the editor's tabs, the active tab or the page list changed
 };
 
 // One typed change notification from the model to its views.

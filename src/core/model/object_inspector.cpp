@@ -115,6 +115,7 @@ void TObjectInspector::ObjectRemoved(const TWObject* object) {
 
 TSetResult TObjectInspector::Commit() {
   if (!Shown) return srIgnored;
+  if (Route) return Route->CommitRow(*this, *Shown);
   return Shown->GetValueEditorItem(*this);
 }
 

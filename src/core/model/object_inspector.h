@@ -9,8 +9,18 @@
 
 namespace zindora {
 
+class TObjectInspector;
 class TUiPort;
 class TWObject;
+
+// Where the inspector's commits go when the edit layer takes them: it commits the current row
+// to the object as one edit of the object's window, then reads the rows back and beeps for a
+// refused value as GetValueEditorItem does.
+class TRowCommitRoute {
+public:
+  virtual ~TRowCommitRoute() = default;
+  virtual TSetResult CommitRow(TObjectInspector& oi, TWObject& object) = 0;
+};
 
 // The model side of the object inspector: the rows of one object, sorted by caption, and
 // the current line. The inspector window shows them and writes edited text into the
@@ -55,8 +65,11 @@ public:
   // Forgets the object when it is about to be destroyed.
   void ObjectRemoved(const TWObject* object);
 
-  // Commits the current row to the shown object (its GetValueEditorItem).
+  // Commits the current row to the shown object: through the commit route when there is one,
+  // else by the object's GetValueEditorItem.
   TSetResult Commit();
+  // The route of every commit; none: the object applies the row itself. Not owned.
+  void SetCommitRoute(TRowCommitRoute* route) { Route = route; }
 
   // Reads all rows of `object` again after a commit, keeping the current line on the same
   // property, so a refused value shows the previous one and values a setter changed follow.
@@ -66,6 +79,7 @@ public:
 
 private:
   TUiPort* UiPort;
+  TRowCommitRoute* Route = nullptr;
   std::vector<std::unique_ptr<TWObjectinspectorItem>> Rows;
   int Current = 0;
   TWObject* Shown = nullptr;

@@ -52,9 +52,6 @@ TSetResult TWObject::GetValueEditorItem(TObjectInspector& oi) {
   const TObjectInspectorItem id = row->ID;
 
   const TSetResult result = SetAllValues(value, id);
-  // Page windows mark themselves; a copy from a template changes only through its template.
-  if (result == srApplied && !IsPageWindow() && !IsFromTemplate)
-    if (TWHTMLWindow* window = PageWindow()) window->PrjInfo.SetModified(window, true);
 
   if (oi.Object() == this) oi.ReadBack(*this);
   if (result == srRejected) oi.Beep();

@@ -84,7 +84,24 @@ bool CopyComponent(TWObject& component, TTextContentBuffer& buffer) {
   return copied;
 }
 
-bool PasteFromClipboard(TWHTMLWindow& window, TTextContentBuffer& buffer) {
+void CopyIntoDependants(TWHTMLTemplate& tmpl, TJSON& js, TWObject* target, const std::vector<std::string>& names,
+                        long long offset, const TTextContentBuffer& buffer) {
+  for (TWHTMLWindow* dependant : tmpl.GetOpenDependentTemplatesAndPages()) {
+    const std::string path = dependant->GetPrevPath(tmpl.WName);
+    TWObject* parent = dependant;
+    if (target && target != &tmpl) {
+      parent = dependant->GetPageComponent(path + "_" + target->WName);
+      if (!parent || !parent->IsContainer) continue;
+    }
+    // Behind the copies the dependant has, ahead of its own components.
+    const auto firstOwn = std::find_if(dependant->PageComponents.begin(), dependant->PageComponents.end(),
+                                       [](const auto& c) { return !c->IsFromTemplate; });
+    const auto position = static_cast<std::size_t>(firstOwn - dependant->PageComponents.begin());
+    PasteInto(js, *dependant, parent, position, &names, path, tmpl.WName, offset, buffer);
+  }
+}
+
+bool PasteFromClipboard(TWHTMLWindow& window, TTextContentBuffer& buffer, std::vector<std::string>* pasted) {
   TPrjInfo& prjInfo = window.PrjInfo;
   TJSON js;
   std::string type;
@@ -105,27 +122,12 @@ bool PasteFromClipboard(TWHTMLWindow& window, TTextContentBuffer& buffer) {
   if (names.empty()) {
     if (prjInfo.UiPort)
       prjInfo.UiPort->ShowMessage("Fehler beim Einlesen der Daten aus der Zwischenablage!", TMsgIcon::Error, "");
-    prjInfo.SetModified(&window, true);
     return false;
   }
   ++window.PasteCount;
+  if (pasted) *pasted = names;
 
-  if (auto* tmpl = dynamic_cast<TWHTMLTemplate*>(&window)) {
-    for (TWHTMLWindow* dependant : tmpl->GetOpenDependentTemplatesAndPages()) {
-      const std::string path = dependant->GetPrevPath(window.WName);
-      TWObject* parent = dependant;
-      if (target != &window) {
-        parent = dependant->GetPageComponent(path + "_" + target->WName);
-        if (!parent || !parent->IsContainer) continue;
-      }
-      // Behind the copies the dependant has, ahead of its own components.
-      const auto firstOwn = std::find_if(dependant->PageComponents.begin(), dependant->PageComponents.end(),
-                                         [](const auto& c) { return !c->IsFromTemplate; });
-      const auto position = static_cast<std::size_t>(firstOwn - dependant->PageComponents.begin());
-      PasteInto(js, *dependant, parent, position, &names, path, window.WName, offset, buffer);
-    }
-  }
-  prjInfo.SetModified(&window, true);
+  if (auto* tmpl = dynamic_cast<TWHTMLTemplate*>(&window)) CopyIntoDependants(*tmpl, js, target, names, offset, buffer);
   return true;
 }
 

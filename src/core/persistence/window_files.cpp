@@ -174,6 +174,18 @@ std::string WindowFilePrefix(const TWHTMLWindow& window, const TPrjInfo& prjInfo
   return prefix;
 }
 
+void WriteWindowDocument(TJSON& js, TWHTMLWindow& window, const TPrjInfo& prjInfo, const TTextAreaHook& onTextArea) {
+  if (prjInfo.FileFormat == jffJavascript) js.SetKey(WindowFilePrefix(window, prjInfo));
+  WriteHead(js, window);
+  js.AddObjectArray("components");
+  for (TWObject* component : window.IncludedComponents)
+    if (!component->IsFromTemplate) WriteComponent(js, *component, onTextArea);
+  js.SetPrevContainer();
+  js.FileFormat = prjInfo.FileFormat;
+  js.JavascriptAsAssociativeArray = prjInfo.JavascriptAsAssociativeArray;
+  js.JavascriptAsObject = prjInfo.JavascriptAsObject;
+}
+
 std::string CopyReferenceName(const TWHTMLWindow& window, const std::string& owner, const std::string& name) {
   if (const auto first = name.find('_'); first != std::string::npos) {
     const std::string maker = name.substr(0, first);
@@ -208,19 +220,9 @@ TWindowFiles::TSaveResult TWindowFiles::Save(TWHTMLWindow& window) {
   };
   std::vector<TSideFile> sideFiles;
   TJSON js;
-  if (PrjInfo.FileFormat == jffJavascript) js.SetKey(WindowFilePrefix(window, PrjInfo));
-  WriteHead(js, window);
-  js.AddObjectArray("components");
-  for (TWObject* component : window.IncludedComponents) {
-    if (component->IsFromTemplate) continue;
-    WriteComponent(js, *component, [&](TWPageObject& area) {
-      if (RichTextOf(area)) sideFiles.push_back({&area, SideFile(area.WOType, base, window.WName, area.WName)});
-    });
-  }
-  js.SetPrevContainer();
-  js.FileFormat = PrjInfo.FileFormat;
-  js.JavascriptAsAssociativeArray = PrjInfo.JavascriptAsAssociativeArray;
-  js.JavascriptAsObject = PrjInfo.JavascriptAsObject;
+  WriteWindowDocument(js, window, PrjInfo, [&](TWPageObject& area) {
+    if (RichTextOf(area)) sideFiles.push_back({&area, SideFile(area.WOType, base, window.WName, area.WName)});
+  });
 
   // The side files first: a window file is never written without the texts it names.
   for (const TSideFile& side : sideFiles) {
@@ -261,7 +263,11 @@ TWindowFiles::TSaveResult TWindowFiles::Save(TWHTMLWindow& window) {
     PrjInfo.SetModified(nullptr, true);
     return TSaveResult::WrittenProjectNotSaved;
   }
-  PrjInfo.SetModified(&window, false);
+  if (Saved) {
+    Saved(window);
+  } else {
+    PrjInfo.SetModified(&window, false);
+  }
   return TSaveResult::Saved;
 }
 

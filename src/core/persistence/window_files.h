@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/template_chain.h"
+#include "core/persistence/component_writer.h"
 
 namespace zindora {
 
@@ -31,6 +32,9 @@ public:
   // when it has none) after a window file was written; the project commands provide it. Without
   // it the caller saves the project itself, and a written window counts as saved.
   std::function<bool()> SaveProject;
+  // Told when a window was saved together with the project (its edit history takes the save as
+  // its clean point and clears the modified flags); without it the flags are cleared here.
+  std::function<void(TWHTMLWindow&)> Saved;
 
   // Writes the window's file (WFileName, relative to the project directory unless absolute)
   // and the side files of its text areas; a side file left behind by a renamed area or window
@@ -79,6 +83,11 @@ private:
 
   TPrjInfo& PrjInfo;
 };
+
+// Builds the document of the window's file in `js`: the head properties and the window's own
+// components (never the template copies), in the project's file form. `onTextArea` is told of
+// every text area written, whose rich text goes into a side file.
+void WriteWindowDocument(TJSON& js, TWHTMLWindow& window, const TPrjInfo& prjInfo, const TTextAreaHook& onTextArea);
 
 // The JavaScript wrapper prefix of a window file for the project's options:
 // "tslPages['Startseite'] = JSON.parse(`", "tslTemplates.length] = `" and the other variants.

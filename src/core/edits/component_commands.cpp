@@ -1,0 +1,68 @@
+#include "core/edits/component_commands.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/components/page_object.h"
+#include "core/components/rect_object.h"
+#include "core/model/html_window.h"
+#include "core/model/project_info.h"
+#include "core/persistence/clipboard.h"
+#include "core/persistence/component_codec.h"
+#include "core/persistence/component_writer.h"
+#include "core/persistence/json.h"
+#include "core/persistence/text_content_buffer.h"
+
+namespace zindora {
+
+TWObject* CreateComponent(TWHTMLWindow& window, TWebObjectType kind, TWObject* container, const TComponentRect& rect) {
+  const TComponentCodec* codec = CodecOfKind(kind);
+  if (!codec || !codec->Create) return nullptr;
+  if (container == &window || (container && (!container->IsContainer || container->PageWindow() != &window)))
+    container = nullptr;
+  std::unique_ptr<TWPageObject> created = codec->Create(window);
+  if (auto* placed = dynamic_cast<TWPosPageObject*>(created.get())) {
+    placed->WLeft = rect.Left;
+    placed->WTop = rect.Top;
+  }
+  if (auto* sized = dynamic_cast<TWRectObject*>(created.get()); sized) {
+    sized->WWidth = rect.Width;
+    sized->WHeight = rect.Height;
+  }
+  TWObject& component = window.AddComponent(std::move(created), container);
+
+  if (auto* tmpl = dynamic_cast<TWHTMLTemplate*>(&window)) {
+    TJSON js;
+    WriteComponentKeys(js, component, nullptr);
+    std::vector<std::string> names{component.WName};
+    if (const std::vector<TWObject*>* children = component.IncludedList())
+      for (const TWObject* child : *children) names.push_back(child->WName);
+    CopyIntoDependants(*tmpl, js, container ? container : &window, names, 0, TTextContentBuffer());
+  }
+
+  if (window.ActPageComponent != &component) {
+    window.ActPageComponent = &component;
+    window.PrjInfo.Notify({ckSelection, &component, {}});
+  }
+  return &component;
+}
+
+bool DeleteComponentWithCopies(TWHTMLWindow& window, TWObject& component) {
+  const auto owned = std::find_if(window.PageComponents.begin(), window.PageComponents.end(),
+                                  [&](const auto& c) { return c.get() == &component; });
+  if (&component == &window || owned == window.PageComponents.end() || component.IsFromTemplate) return false;
+
+  if (auto* tmpl = dynamic_cast<TWHTMLTemplate*>(&window)) {
+    // A name ending in the successor's name and the component's would also take the copy of the
+    // successor's own component of that name; the full template path names only this one's.
+    for (TWHTMLWindow* dependant : tmpl->GetOpenDependentTemplatesAndPages()) {
+      TWObject* copy = dependant->GetPageComponent(dependant->GetPrevPath(window.WName) + "_" + component.WName);
+      if (copy && copy->IsFromTemplate) dependant->DeleteComponent(copy);
+    }
+  }
+  window.DeleteComponent(&component);
+  return true;
+}
+
+}  // namespace zindora
