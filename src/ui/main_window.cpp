@@ -21,6 +21,9 @@
 #include "platform/program_dir.h"
 #include "ui/about_box.h"
 #include "ui/change_adapter.h"
+#include "ui/editor/editor_window.h"
+#include "ui/inspector/object_inspector_window.h"
+#include "ui/palette/component_palette.h"
 #include "ui/project_docks.h"
 #include "ui/project_options_dialog.h"
 #include "ui/web_view_window.h"
@@ -217,8 +220,11 @@ TfmMain::TfmMain(QWidget* parent)
   CreateActions();
   CreateMenus();
   CreateToolBar();
+  CreatePalette();
   Changes = new TChangeAdapter(PrjInfo(), Inspector(), this);
-  Docks = new TProjectDocks(*this, Commands(), Inspector(), *Changes);
+  fmEditor = new TfmEditor(Session(), *Palette, *Changes);
+  fmObjectinspector = new TfmObjectinspector(Inspector(), FUiPort, [this] { return PrjInfo().FileDir; }, *Changes);
+  Docks = new TProjectDocks(*this, Commands(), *Changes, fmEditor, fmObjectinspector);
   fmProjectOptions = new TfmProjectOptions(this);
   AboutBox = new TAboutBox(QString::fromStdString(ProgInfo().ProgVersion), this);
   fmWebView = new TfmWebView(this);
@@ -231,6 +237,10 @@ TfmMain::~TfmMain() {
   // The views let go of the windows before the project record frees them.
   delete Docks;
   Docks = nullptr;
+  delete fmEditor;
+  fmEditor = nullptr;
+  delete fmObjectinspector;
+  fmObjectinspector = nullptr;
   delete Changes;
   Changes = nullptr;
   FSession.reset();
@@ -321,6 +331,13 @@ void TfmMain::ConnectCommands() {
   Run(actWebsite, [this] { OpenWebPage(false); });
   connect(btnContact, &QToolButton::clicked, this, [this] { OpenWebPage(true); });
   connect(Docks, &TProjectDocks::WindowsChanged, this, &TfmMain::ShowCommandState);
+  connect(Docks, &TProjectDocks::CloseRequested, actClose, &QAction::trigger);
+  // The component commands' keys act while the editor has the keyboard; their menu entries
+  // act from anywhere.
+  for (QAction* action : {actCut, actCopy, actPaste, actDelete}) {
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    fmEditor->addAction(action);
+  }
   connect(Changes, &TChangeAdapter::ModelChanged, this, [this](const TChange& change) {
     switch (change.Kind) {
       case ckHistory:
@@ -403,6 +420,16 @@ void TfmMain::CreateToolBar() {
   btnContact->setToolButtonStyle(Qt::ToolButtonTextOnly);
   btnContact->setText(QString::fromUtf8("Kontakt (Fehler melden, Verbesserungsvorschläge ...)"));
   tbMain->addWidget(btnContact);
+}
+
+void TfmMain::CreatePalette() {
+  addToolBarBreak();
+  QToolBar* bar = addToolBar(QString());
+  bar->setObjectName(QStringLiteral("tbPalette"));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  Palette = new TComponentPalette(FUiPort, bar);
+  bar->addWidget(Palette);
 }
 
 QAction* TfmMain::CommandAction(TProjectCommand command) const {

@@ -16,6 +16,9 @@ namespace zindora {
 
 class TAboutBox;
 class TChangeAdapter;
+class TComponentPalette;
+class TfmEditor;
+class TfmObjectinspector;
 class TProjectDocks;
 class TfmProjectOptions;
 class TfmWebView;
@@ -90,6 +93,9 @@ class TfmMain : public QMainWindow {
 
   // The widgets' one subscription to the model's change events.
   TChangeAdapter* Changes = nullptr;
+  TComponentPalette* Palette = nullptr;
+  TfmEditor* fmEditor = nullptr;
+  TfmObjectinspector* fmObjectinspector = nullptr;
   TProjectDocks* Docks = nullptr;
   TfmProjectOptions* fmProjectOptions = nullptr;
   TAboutBox* AboutBox = nullptr;
@@ -103,6 +109,8 @@ class TfmMain : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
+  // The component palette in a tool bar row of its own, below the main tool bar.
+  void CreatePalette();
   void ConnectCommands();
   // Runs a command of the core, then shows what it changed.
   template <typename TCommand>

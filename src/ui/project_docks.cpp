@@ -1,19 +1,18 @@
 #include "ui/project_docks.h"
 
 #include <QDockWidget>
-#include <QHeaderView>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/commands/project_commands.h"
 #include "core/model/html_window.h"
-#include "core/model/object_inspector.h"
 #include "ui/change_adapter.h"
+#include "ui/editor/coloured_tab_bar.h"
+#include "ui/editor/editor_window.h"
+#include "ui/editor/page_tab_bar.h"
+#include "ui/inspector/object_inspector_window.h"
 
 namespace zindora {
 
@@ -41,21 +40,16 @@ void ShowList(QListWidget* list, const std::vector<std::string>& names, int sele
 
 }  // namespace
 
-TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, const TObjectInspector& inspector,
-                             TChangeAdapter& changes)
-    : QObject(&window), Commands(commands), Inspector(inspector) {
-  // The open windows, as the editor's tabs.
-  auto* editor = new QWidget;
-  auto* editorLayout = new QVBoxLayout(editor);
-  pcWebPages = new QTabBar(editor);
-  pcWebPages->setObjectName(QStringLiteral("pcWebPages"));
-  pcWebPages->setExpanding(false);
-  editorLayout->addWidget(pcWebPages);
-  editorLayout->addStretch();
-  dockEditor = NewDock(window, "dockEditor", "Webeditor", editor);
+TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, TChangeAdapter& changes,
+                             TfmEditor* editor, TfmObjectinspector* inspector)
+    : QObject(&window), Commands(commands) {
+  // The open windows, as the editor's tabs with their design surfaces.
+  fmEditor = editor;
+  pcWebPages = editor->pcWebPages;
+  dockEditor = NewDock(window, "dockEditor", "Zindora - Webeditor", editor);
 
-  // The page list: "Vorlagen" and "Webseiten", the latter in front.
-  pcPages = new QTabWidget;
+  // The page list: "Vorlagen" (light green) and "Webseiten", the latter in front.
+  pcPages = new TColouredTabWidget([](int index) { return index == 0 ? TemplateTabColour : QColor(Qt::white); });
   pcPages->setObjectName(QStringLiteral("pcPages"));
   lbWebsiteTemplates = new QListWidget;
   lbWebsiteTemplates->setObjectName(QStringLiteral("lbWebsiteTemplates"));
@@ -66,23 +60,19 @@ TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, co
   pcPages->setCurrentIndex(1);
   dockPageList = NewDock(window, "dockPageList", "Seitenliste", pcPages);
 
-  tvInspector = new QTreeWidget;
-  tvInspector->setObjectName(QStringLiteral("tvInspector"));
-  tvInspector->setColumnCount(2);
-  tvInspector->setHeaderLabels({QStringLiteral("Eigenschaft"), QStringLiteral("Wert")});
-  tvInspector->setRootIsDecorated(false);
-  tvInspector->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  dockInspector = NewDock(window, "dockInspector", "Objektinspektor", tvInspector);
+  fmObjectinspector = inspector;
+  dockInspector = NewDock(window, "dockInspector", "Objectinspektor", inspector);
 
   window.addDockWidget(Qt::LeftDockWidgetArea, dockPageList);
   window.addDockWidget(Qt::LeftDockWidgetArea, dockInspector);
   window.addDockWidget(Qt::RightDockWidgetArea, dockEditor);
 
-  connect(pcWebPages, &QTabBar::currentChanged, this, [this](int index) {
+  connect(editor, &TfmEditor::TabChosen, this, [this](int index) {
     if (Refreshing) return;
     Commands.ChangeTab(index);
     emit WindowsChanged();
   });
+  connect(editor, &TfmEditor::CloseRequested, this, &TProjectDocks::CloseRequested);
   connect(lbWebsiteTemplates, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     Commands.OpenTemplateFromList(item->text().toStdString());
     emit WindowsChanged();
@@ -93,7 +83,6 @@ TProjectDocks::TProjectDocks(QMainWindow& window, TProjectCommands& commands, co
   });
   connect(&changes, &TChangeAdapter::ModelChanged, this, &TProjectDocks::ModelChanged);
   ShowWorkspace();
-  ShowRows(false);
 }
 
 void TProjectDocks::ModelChanged(const TChange& change) {
@@ -105,8 +94,6 @@ void TProjectDocks::ModelChanged(const TChange& change) {
           std::find(change.Items.begin(), change.Items.end(), oiiName) != change.Items.end())
         ShowWorkspace();
       break;
-    case ckRowsChanged: ShowRows(false); break;
-    case ckRowValuesChanged: ShowRows(true); break;
     default: break;
   }
 }
@@ -114,39 +101,11 @@ void TProjectDocks::ModelChanged(const TChange& change) {
 void TProjectDocks::ShowWorkspace() {
   Refreshing = true;
   const TEditorWorkspace& workspace = Commands.Workspace();
-  while (pcWebPages->count() > workspace.TabCount()) pcWebPages->removeTab(pcWebPages->count() - 1);
-  for (int i = 0; i < workspace.TabCount(); ++i) {
-    // The tab caption leaves room for the close button.
-    const QString caption = Q(workspace.Tab(i)->WName) + QStringLiteral("     ");
-    if (i >= pcWebPages->count()) {
-      pcWebPages->addTab(caption);
-    } else if (pcWebPages->tabText(i) != caption) {
-      pcWebPages->setTabText(i, caption);
-    }
-  }
-  if (workspace.ActiveTab() >= 0 && pcWebPages->currentIndex() != workspace.ActiveTab())
-    pcWebPages->setCurrentIndex(workspace.ActiveTab());
-
+  fmEditor->ShowTabs(workspace);
   ShowList(lbWebsiteTemplates, workspace.Names(TEditorWorkspace::lkTemplates),
            workspace.Selected(TEditorWorkspace::lkTemplates));
   ShowList(lbWebsitePages, workspace.Names(TEditorWorkspace::lkPages), workspace.Selected(TEditorWorkspace::lkPages));
   Refreshing = false;
-}
-
-void TProjectDocks::ShowRows(bool valuesOnly) {
-  if (valuesOnly && tvInspector->topLevelItemCount() == Inspector.Count()) {
-    for (int line = 0; line < Inspector.Count(); ++line) {
-      QTreeWidgetItem* item = tvInspector->topLevelItem(line);
-      const QString value = Q(Inspector.Row(line).Value);
-      if (item->text(1) != value) item->setText(1, value);
-    }
-    return;
-  }
-  tvInspector->clear();
-  for (int line = 0; line < Inspector.Count(); ++line) {
-    const TWObjectinspectorItem& row = Inspector.Row(line);
-    tvInspector->addTopLevelItem(new QTreeWidgetItem({Q(row.Name), Q(row.Value)}));
-  }
 }
 
 }  // namespace zindora

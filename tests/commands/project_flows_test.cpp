@@ -80,7 +80,7 @@ TEST_F(CommandsTest, SaveProjectAsWritesNoDesktopFileUntilTheNextSaveProject) {
   Cmd->CmdNewPage();
   Ui.Choose(PathIn("Verein.tpr"));
   ASSERT_TRUE(Cmd->SaveProjectAs());
-  EXPECT_EQ(Cmd->Caption(), DirText() + "\\Verein.tpr - Zindora");
+  EXPECT_EQ(Cmd->Caption(), DirText() + "/Verein.tpr - Zindora");
   EXPECT_EQ(Prj.FileName, "Verein.tpr");
   EXPECT_EQ(Prj.FileDir, DirText());
   EXPECT_TRUE(Exists(PathIn("Verein.tpr")));
@@ -96,7 +96,7 @@ TEST_F(CommandsTest, SaveProjectAsStartsAtTheCurrentFile) {
   Ui.Choose(PathIn("Zweit.tpr"));
   ASSERT_TRUE(Cmd->SaveProjectAs());
   EXPECT_EQ(Ui.Dialogs.back().Options.FileName, PathIn("Projekt.tpr"));
-  EXPECT_EQ(Cmd->Caption(), DirText() + "\\Zweit.tpr - Zindora");
+  EXPECT_EQ(Cmd->Caption(), DirText() + "/Zweit.tpr - Zindora");
 }
 
 TEST_F(CommandsTest, AProjectFileThatCannotBeWrittenKeepsTheProjectWhereItWas) {
@@ -177,7 +177,7 @@ TEST_F(LoadProjectTest, ReopensTheWindowsOfTheDesktopFile) {
   EXPECT_FALSE(Prj.PageList[0].Modified);
   EXPECT_FALSE(Prj.TemplateList[0].Modified);
   EXPECT_FALSE(Prj.Modified);
-  EXPECT_EQ(Cmd->Caption(), DirText() + "\\Projekt.tpr - Zindora");
+  EXPECT_EQ(Cmd->Caption(), DirText() + "/Projekt.tpr - Zindora");
   EXPECT_EQ(EnabledCommands().size(), 16u);
 }
 

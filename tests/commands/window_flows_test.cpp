@@ -148,7 +148,7 @@ TEST_F(CommandsTest, RemovingAPageAnsweredWithAbortKeepsTheFileAndSavesTheProjec
   Ui.Answer(TMsgAnswer::Abort);
   EXPECT_TRUE(Cmd->CmdRemoveFromProject());
   ASSERT_EQ(Ui.Questions.size(), 1u);
-  EXPECT_EQ(Ui.Questions[0].Text, DeletionQuestion(DirText() + "\\Seite2.tpg"));
+  EXPECT_EQ(Ui.Questions[0].Text, DeletionQuestion(DirText() + "/Seite2.tpg"));
   EXPECT_EQ(Ui.Questions[0].Icon, TMsgIcon::Question);
   EXPECT_EQ(Ui.Questions[0].Buttons, TMsgButtons::YesNoAbort);
   EXPECT_TRUE(Exists(PathIn("Seite2.tpg")));
@@ -177,7 +177,7 @@ TEST_F(CommandsTest, RemovingANeverSavedPageNamesTheProjectDirectoryAndDeletesNo
   Ui.Answer(TMsgAnswer::Yes);
   EXPECT_TRUE(Cmd->CmdRemoveFromProject());
   ASSERT_EQ(Ui.Questions.size(), 1u);
-  EXPECT_EQ(Ui.Questions[0].Text, DeletionQuestion(DirText() + "\\"));
+  EXPECT_EQ(Ui.Questions[0].Text, DeletionQuestion(DirText() + "/"));
   EXPECT_TRUE(Ui.Messages.empty());
   EXPECT_TRUE(fs::is_directory(Dir));
   EXPECT_TRUE(Exists(PathIn("Projekt.tpr")));
@@ -194,7 +194,7 @@ TEST_F(CommandsTest, AFileThatCannotBeDeletedIsReportedAndThePageIsRemovedAllThe
   Ui.Answer(TMsgAnswer::Yes);
   EXPECT_TRUE(Cmd->CmdRemoveFromProject());
   ASSERT_EQ(Ui.Messages.size(), 1u);
-  EXPECT_EQ(Ui.Messages[0].Text, "Datei \"" + DirText() + "\\ordner\" konnte nicht gelöscht werden!");
+  EXPECT_EQ(Ui.Messages[0].Text, "Datei \"" + DirText() + "/ordner\" konnte nicht gelöscht werden!");
   EXPECT_TRUE(Exists(PathIn("ordner/datei.txt")));
   EXPECT_EQ(Prj.PageInfoList.Count(), 0);
 }
@@ -238,7 +238,7 @@ TEST_F(CommandsTest, RemovingATemplateDetachesItsOpenPagesAndSavesThem) {
   Ui.ClearRecords();
   Ui.Answer(TMsgAnswer::No);
   EXPECT_TRUE(Cmd->CmdRemoveFromProject());
-  EXPECT_EQ(Ui.Questions[0].Text, DeletionQuestion(DirText() + "\\Vorlage1.ttp"));
+  EXPECT_EQ(Ui.Questions[0].Text, DeletionQuestion(DirText() + "/Vorlage1.ttp"));
   EXPECT_TRUE(page.WTemplateName.empty());
   EXPECT_TRUE(page.PageComponents.empty());
   EXPECT_FALSE(page.Modified);  // saved by "Alles speichern"

@@ -139,8 +139,8 @@ TEST_F(TextAreaTest, SideFileNames) {
 }
 
 TEST_F(TextAreaTest, MissingSideFolderMessage) {
-  EXPECT_EQ(MissingSideFolderMessage(wotText, "C:\\Web"), "Verzeichnis \"C:\\Web\\rtf\" nicht gefunden!");
-  EXPECT_EQ(MissingSideFolderMessage(wotText2, "C:\\Web"), "Verzeichnis \"C:\\Web\\rte\" nicht gefunden!");
+  EXPECT_EQ(MissingSideFolderMessage(wotText, "/srv/web"), "Verzeichnis \"/srv/web/rtf\" nicht gefunden!");
+  EXPECT_EQ(MissingSideFolderMessage(wotText2, "/srv/web"), "Verzeichnis \"/srv/web/rte\" nicht gefunden!");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(SiteBuild, AFolderThatCannotBeMadeStopsTheBuild) {
   // A file where the website folder should be.
   ASSERT_TRUE(WriteFileAtomic((Dir / "website").string(), "x"));
   EXPECT_FALSE(GenerateWebsite(Project));
-  EXPECT_EQ(Ui.Messages, (std::vector<std::string>{"Fehler beim Erstellen des Verzeichnisses " + Dir.string() + "\\website"}));
+  EXPECT_EQ(Ui.Messages, (std::vector<std::string>{"Fehler beim Erstellen des Verzeichnisses " + Dir.string() + "/website"}));
 
   // The style-sheet folder: the document of the first page is written, then the build stops.
   fs::remove(Dir / "website");
@@ -47,7 +47,7 @@ TEST_F(SiteBuild, AFolderThatCannotBeMadeStopsTheBuild) {
   Ui.Messages.clear();
   EXPECT_FALSE(GenerateWebsite(Project));
   EXPECT_EQ(Ui.Messages,
-            (std::vector<std::string>{"Fehler beim Erstellen des Verzeichnisses " + Dir.string() + "\\website\\css"}));
+            (std::vector<std::string>{"Fehler beim Erstellen des Verzeichnisses " + Dir.string() + "/website/css"}));
   EXPECT_TRUE(fs::exists(Dir / "website" / "Start.htm"));
   EXPECT_FALSE(fs::exists(Dir / "website" / "Zweite.htm"));
 }

@@ -114,11 +114,11 @@ TEST_F(WindowFileTest, UnreadableFileIsReportedWithItsPath) {
   Project.PageInfoList.Add("Fehlt", "seiten\\Fehlt.tpg ");
   EXPECT_EQ(OpenPage("Fehlt"), nullptr);
   ASSERT_EQ(Ui.Messages.size(), 1u);
-  EXPECT_EQ(Ui.Messages[0], "Fehler beim Laden der Datei " + Dir.Path.string() + "\\seiten\\Fehlt.tpg!");
+  EXPECT_EQ(Ui.Messages[0], "Fehler beim Laden der Datei " + Dir.Path.string() + "/seiten/Fehlt.tpg!");
 
   Project.PageInfoList.Add("Aussen", "\\gibt\\es\\nicht.tpg");
   EXPECT_EQ(OpenPage("Aussen"), nullptr);
-  EXPECT_EQ(Ui.Messages.back(), "Fehler beim Laden der Datei \\gibt\\es\\nicht.tpg!");
+  EXPECT_EQ(Ui.Messages.back(), "Fehler beim Laden der Datei /gibt/es/nicht.tpg!");
 }
 
 TEST_F(WindowFileTest, OlderFilesWithIntegerColoursAndTheOldIndentKeyAreRead) {
@@ -181,7 +181,7 @@ TEST_F(WindowFileTest, NamesThatAreNoObjectNamesRefuseTheFile) {
     page->WName = "Start";
     page->WFileName = "Start.tpg";
     EXPECT_FALSE(Files.LoadWindowFile(*page, false, false));
-    EXPECT_EQ(Ui.Messages, std::vector<std::string>{"Fehler beim Laden der Datei " + Project.FileDir + "\\Start.tpg!"});
+    EXPECT_EQ(Ui.Messages, std::vector<std::string>{"Fehler beim Laden der Datei " + Project.FileDir + "/Start.tpg!"});
     EXPECT_EQ(page->WName, "Start");
     EXPECT_TRUE(page->PageComponents.empty());
     EXPECT_TRUE(page->WMenuStructureList.empty());
@@ -260,7 +260,7 @@ TEST_F(WindowFileTest, MissingSideFolderIsReportedOncePerArea) {
   fs::remove_all(Dir.Path / "rtf");
   TWHTMLWindow* read = OpenPage("Start");
   ASSERT_NE(read, nullptr);
-  const std::string message = "Verzeichnis \"" + Dir.Path.string() + "\\rtf\" nicht gefunden!";
+  const std::string message = "Verzeichnis \"" + Dir.Path.string() + "/rtf\" nicht gefunden!";
   EXPECT_EQ(Ui.Messages, (std::vector<std::string>{message, message}));
   EXPECT_EQ(read->PageComponents.size(), 3u);
 }
@@ -318,7 +318,8 @@ TEST_F(WindowFileTest, SaveAsAsksForTheFileAndStoresItRelative) {
   EXPECT_EQ(Ui.SaveDialogs[0].Title, "Seite [Start] speichern unter...");
   EXPECT_EQ(Ui.SaveDialogs[0].DefaultExt, "tpg");
   EXPECT_EQ(Ui.SaveDialogs[0].Filter, "Tessaline - Page|*.tpg");
-  EXPECT_EQ(Ui.SaveDialogs[0].FileName, "Start");
+  // A window without a file: the dialog starts in the project folder, not the working folder.
+  EXPECT_EQ(Ui.SaveDialogs[0].FileName, (Dir.Path / "Start").string());
   EXPECT_EQ(page.WFileName, "seiten\\Start.tpg");
   EXPECT_TRUE(Exists("seiten/Start.tpg"));
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -33,6 +34,7 @@
 #include "ui/main_window.h"
 #include "ui/project_docks.h"
 #include "ui/project_options_dialog.h"
+#include "ui/inspector/object_inspector_window.h"
 #include "support/scripted_user.h"
 
 using namespace zindora;
@@ -76,7 +78,8 @@ QStringList ListEntries(const QListWidget* list) {
   return entries;
 }
 
-QStringList TabTexts(const QTabBar* bar) {
+template <class TBar>
+QStringList TabTexts(const TBar* bar) {
   QStringList texts;
   for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
   return texts;
@@ -123,8 +126,8 @@ class TestProjectCommands : public QObject {
     QVERIFY(w.actBrowse->isIconVisibleInMenu());
     QCOMPARE(TabTexts(w.Docks->pcWebPages), QStringList{"Startseite     "});
     QCOMPARE(ListEntries(w.Docks->lbWebsitePages), QStringList{"Startseite"});
-    QVERIFY(w.Docks->tvInspector->topLevelItemCount() > 0);
-    QCOMPARE(w.Docks->tvInspector->topLevelItem(0)->text(0), QString::fromUtf8("Autor"));
+    QVERIFY(w.Docks->fmObjectinspector->vlObjectValues->rowCount() > 0);
+    QCOMPARE(w.Docks->fmObjectinspector->vlObjectValues->item(0, 0)->text(), QString::fromUtf8("Autor"));
 
     // A template's tab goes before the page's.
     w.actNewTemplate->trigger();
@@ -145,7 +148,7 @@ class TestProjectCommands : public QObject {
     QVERIFY(EnabledProjectCommands(w).isEmpty());
     QCOMPARE(w.Docks->pcWebPages->count(), 0);
     QCOMPARE(w.Docks->lbWebsitePages->count(), 0);
-    QCOMPARE(w.Docks->tvInspector->topLevelItemCount(), 0);
+    QCOMPARE(w.Docks->fmObjectinspector->vlObjectValues->rowCount(), 0);
   }
 
   void optionsDialogEnabling() {
@@ -308,7 +311,7 @@ class TestProjectCommands : public QObject {
     QVERIFY(QFileInfo::exists(page));
     QVERIFY(QFileInfo::exists(project));
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Projekt.dsk"))));
-    const QString caption = QDir::toNativeSeparators(dir.path()) + QStringLiteral("\\Projekt.tpr - Zindora");
+    const QString caption = QDir::toNativeSeparators(dir.path() + QStringLiteral("/Projekt.tpr")) + QStringLiteral(" - Zindora");
     QCOMPARE(w.windowTitle(), caption);
 
     // Saved and unchanged: closing asks nothing.
@@ -353,7 +356,7 @@ class TestProjectCommands : public QObject {
     TfmMain w;
     w.show();
     QVERIFY(w.OpenProjectFile(dir.filePath(QStringLiteral("Verein.tpr"))));
-    QCOMPARE(w.windowTitle(), QDir::toNativeSeparators(dir.path()) + QStringLiteral("\\Verein.tpr - Zindora"));
+    QCOMPARE(w.windowTitle(), QDir::toNativeSeparators(dir.path() + QStringLiteral("/Verein.tpr")) + QStringLiteral(" - Zindora"));
     // The windows of the desktop file, templates first.
     QCOMPARE(TabTexts(w.Docks->pcWebPages),
              (QStringList{"Basis     ", "Unterseite     ", "index     ", "Mannschaften     ", "Kontakt     ",
@@ -388,8 +391,8 @@ class TestProjectCommands : public QObject {
     w.actViewWebeditor->trigger();
     w.actViewObjectinspector->trigger();
     w.actViewPageList->trigger();
-    QCOMPARE(w.Docks->dockEditor->windowTitle(), QStringLiteral("Webeditor"));
-    QCOMPARE(w.Docks->dockInspector->windowTitle(), QStringLiteral("Objektinspektor"));
+    QCOMPARE(w.Docks->dockEditor->windowTitle(), QStringLiteral("Zindora - Webeditor"));
+    QCOMPARE(w.Docks->dockInspector->windowTitle(), QStringLiteral("Objectinspektor"));
     QCOMPARE(w.Docks->dockPageList->windowTitle(), QStringLiteral("Seitenliste"));
     for (QDockWidget* dock : {w.Docks->dockEditor, w.Docks->dockInspector, w.Docks->dockPageList})
       QVERIFY(dock->isVisible());

@@ -456,8 +456,7 @@ bool TProjectCommands::CloseWindow(TWHTMLWindow& window) {
 }
 
 std::string TProjectCommands::RecordFileText(const TPageInfo& record) const {
-  if (IsAbsoluteStoredPath(record.FileName)) return record.FileName;
-  return FPrjInfo.FileDir + "\\" + record.FileName;
+  return ToNativePath(record.FileName, FPrjInfo.FileDir);
 }
 
 void TProjectCommands::RemoveWindowAndRecord(TWHTMLWindow& window) {
@@ -669,7 +668,8 @@ void TProjectCommands::CommandsAfterRemove() {
 }
 
 void TProjectCommands::SetCaptionFromProject() {
-  FCaption = FPrjInfo.FileDir + "\\" + FPrjInfo.FileName + " - Zindora";
+  // The user sees the platform's separators; stored paths keep theirs.
+  FCaption = ToNativePath(FPrjInfo.FileName, FPrjInfo.FileDir) + " - Zindora";
 }
 
 }  // namespace zindora

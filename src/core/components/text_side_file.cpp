@@ -1,5 +1,7 @@
 #include "core/components/text_side_file.h"
 
+#include "core/base/stored_path.h"
+
 namespace zindora {
 
 std::string SideFolderName(TWebObjectType kind) {
@@ -17,7 +19,7 @@ std::string SideFilePath(TWebObjectType kind, const std::string& pageName, const
 }
 
 std::string MissingSideFolderMessage(TWebObjectType kind, const std::string& projectDir) {
-  return "Verzeichnis \"" + projectDir + "\\" + SideFolderName(kind) + "\" nicht gefunden!";
+  return "Verzeichnis \"" + ToNativePath(SideFolderName(kind), projectDir) + "\" nicht gefunden!";
 }
 
 }  // namespace zindora

@@ -33,9 +33,8 @@ std::string JoinKeywords(const std::vector<std::string>& keywords) {
 // Creates a folder of the website when it is missing; shows the error and fails otherwise.
 bool EnsureWebsiteFolder(TBuildState& build, const std::string& relative) {
   if (build.EnsureFolder(build.WebsitePath(relative))) return true;
-  std::string shown = "\\website";
-  if (relative != ".") shown += "\\" + relative;
-  ShowError(build.Project, "Fehler beim Erstellen des Verzeichnisses " + build.ProjectDir() + shown);
+  const std::string folder = relative == "." ? std::string("website") : "website\\" + relative;
+  ShowError(build.Project, "Fehler beim Erstellen des Verzeichnisses " + ToNativePath(folder, build.ProjectDir()));
   return false;
 }
 

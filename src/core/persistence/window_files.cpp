@@ -285,8 +285,9 @@ bool TWindowFiles::SaveWindowFileAs(TWHTMLWindow& window) {
     options.DefaultExt = "tpg";
     options.Filter = "Tessaline - Page|*.tpg";
   }
+  // A window without a file starts in the project folder, as the open dialogs do.
   const std::string current = WindowFilePath(window);
-  options.FileName = current.empty() ? window.WName : current;
+  options.FileName = current.empty() ? ToNativePath(window.WName, PrjInfo.FileDir) : current;
   const std::optional<std::string> chosen = PrjInfo.UiPort->SaveFileDialog(options);
   if (!chosen) return false;
 
@@ -300,12 +301,8 @@ bool TWindowFiles::SaveWindowFileAs(TWHTMLWindow& window) {
 // Loading ---------------------------------------------------------------------------------------
 
 void TWindowFiles::LoadFailed(const TWHTMLWindow& window) const {
-  const std::string fileName = Trim(window.WFileName);
-  if (IsAbsoluteStoredPath(fileName)) {
-    Tell(PrjInfo, "Fehler beim Laden der Datei " + fileName + "!");
-  } else {
-    Tell(PrjInfo, "Fehler beim Laden der Datei " + PrjInfo.FileDir + "\\" + fileName + "!");
-  }
+  // The file as the user knows it: in the platform's form, below the project folder.
+  Tell(PrjInfo, "Fehler beim Laden der Datei " + ToNativePath(Trim(window.WFileName), PrjInfo.FileDir) + "!");
 }
 
 bool TWindowFiles::LoadWindowFile(TWHTMLWindow& window, bool onlyTemplates, bool takeTemplateProperties) {

@@ -1,0 +1,40 @@
+#include "ui/design_surface/design_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/design/component_bounds.h"
+#include "ui/design_surface/design_surface.h"
+
+namespace zindora {
+
+TDesignControl::TDesignControl(TWObject& object, TDesignSurface& surface, QWidget* parent)
+    : QWidget(parent), Object(object), Surface(surface) {
+  setObjectName(QString::fromStdString(object.WName));
+  object.VisComp = this;
+  setFocusPolicy(Qt::ClickFocus);
+  Refresh();
+  show();
+}
+
+TDesignControl::~TDesignControl() {
+  if (Object.VisComp == this) Object.VisComp = nullptr;
+}
+
+void TDesignControl::Refresh() {
+  if (const auto bounds = ComponentBounds(Object))
+    setGeometry(bounds->Left, bounds->Top, std::max(bounds->Width, 0), std::max(bounds->Height, 0));
+  setObjectName(QString::fromStdString(Object.WName));
+  update();
+}
+
+void TDesignControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintDesignLook(painter, Object, rect(), Surface.ProjectDir(), Cache);
+}
+
+void TDesignControl::mousePressEvent(QMouseEvent* event) { Surface.ControlPressed(*this, *event); }
+void TDesignControl::mouseMoveEvent(QMouseEvent* event) { Surface.ControlMoved(*this, *event); }
+void TDesignControl::mouseReleaseEvent(QMouseEvent* event) { Surface.ControlReleased(*this, *event); }
+
+}  // namespace zindora

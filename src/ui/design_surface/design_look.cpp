@@ -1,0 +1,477 @@
+#include "ui/design_surface/design_look.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/stored_path.h"
+#include "core/components/bar_chart.h"
+#include "core/components/button.h"
+#include "core/components/chart_layout.h"
+#include "core/components/check_box.h"
+#include "core/components/edit.h"
+#include "core/components/form.h"
+#include "core/components/image.h"
+#include "core/components/label.h"
+#include "core/components/list_box.h"
+#include "core/components/memo.h"
+#include "core/components/menu.h"
+#include "core/components/radio_group.h"
+#include "core/components/table.h"
+#include "core/components/text.h"
+#include "core/components/text2.h"
+#include "core/design/kind_groups.h"
+#include "core/generation/rtf_to_html.h"
+#include "core/model/html_window.h"
+#include "core/model/project_info.h"
+#include "core/richtext/rich_text_html.h"
+#include "core/richtext/rte_format.h"
+#include "platform/qt_metrics.h"
+#include "ui/palette/kind_icon.h"
+
+namespace zindora {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const QColor Sunken(0x80, 0x80, 0x80);
+const QColor Light(0xff, 0xff, 0xff);
+const QColor Face(0xf0, 0xf0, 0xf0);
+
+void Fill(QPainter& p, const QRect& r, TColor color) {
+  const QColor c = ToQColor(color);
+  if (c.isValid()) p.fillRect(r, c);
+}
+
+// A field border as form controls have it: dark above and left, light below and right.
+void Bevel(QPainter& p, const QRect& r, bool raised) {
+  p.setPen(raised ? Light : Sunken);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(raised ? Sunken : Light);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+
+int HAlignFlag(TAlignment a) {
+  switch (a) {
+    case TAlignment::taRightJustify: return Qt::AlignRight;
+    case TAlignment::taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+int VAlignFlag(TTextLayout l) {
+  switch (l) {
+    case TTextLayout::tlCenter: return Qt::AlignVCenter;
+    case TTextLayout::tlBottom: return Qt::AlignBottom;
+    default: return Qt::AlignTop;
+  }
+}
+
+void UseFont(QPainter& p, const TWPlaceableRectTextObject& o) {
+  p.setFont(TQtMetrics::ToQFont(o.DesignFont()));
+  const QColor c = ToQColor(o.WTextColor);
+  p.setPen(c.isValid() ? c : QColor(Qt::black));
+}
+
+void PaintLabel(QPainter& p, const TWLabel& o, const QRect& r) {
+  Fill(p, r, o.WBackgroundColor);
+  UseFont(p, o);
+  const int flags = HAlignFlag(o.WHAlign) | VAlignFlag(o.WVAlign) | (o.WWordWrap ? Qt::TextWordWrap : 0);
+  p.drawText(r, flags, Q(o.WText));
+}
+
+void PaintRichText(QPainter& p, const QRect& r, const QString& html, const QFont& font) {
+  QTextDocument document;
+  document.setDefaultFont(font);
+  document.setDocumentMargin(2);
+  document.setHtml(html);
+  document.setTextWidth(r.width());
+  p.save();
+  p.setClipRect(r);
+  p.translate(r.topLeft());
+  document.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
+  p.restore();
+}
+
+QString RichTextHtml(const TWObject& object, TLookCache& cache) {
+  const std::string& rtf = object.WOType == wotText ? static_cast<const TWText&>(object).RTFText
+                                                     : static_cast<const TWText2&>(object).RTFText;
+  const QString source = Q(rtf);
+  if (source == cache.RichTextSource && !cache.RichTextHtml.isNull()) return cache.RichTextHtml;
+  cache.RichTextSource = source;
+  if (object.WOType == wotText) {
+    cache.RichTextHtml = Q(RtfToHtml(rtf, object.WName));
+  } else if (auto document = ReadRteDocument(rtf)) {
+    cache.RichTextHtml = Q(ExportRichTextHtml(*document, {}));
+  } else {
+    cache.RichTextHtml = QStringLiteral("");
+  }
+  return cache.RichTextHtml;
+}
+
+void PaintTextArea(QPainter& p, const TWObject& o, const QRect& r, TLookCache& cache) {
+  const auto& rect = static_cast<const TWPlaceableRectObject&>(o);
+  Fill(p, r, o.WOType == wotText2 ? clWhite : rect.WBackgroundColor);
+  QFont font = TQtMetrics::ToQFont(TDesignFont{"Arial", 12});
+  if (o.WOType == wotText2) font = TQtMetrics::ToQFont(static_cast<const TWText2&>(o).DesignFont());
+  PaintRichText(p, r.adjusted(1, 1, -1, -1), RichTextHtml(o, cache), font);
+  p.setPen(Sunken);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+// A picture of our own for an image whose file is not there: a grey frame with a hill and a sun.
+void PaintPicturePlaceholder(QPainter& p, const QRect& r) {
+  p.fillRect(r, QColor(0xee, 0xee, 0xee));
+  p.setPen(QPen(QColor(0xaa, 0xaa, 0xaa), 1, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  const int side = std::min({r.width(), r.height(), 48});
+  if (side < 12) return;
+  const QRect icon(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  p.drawPixmap(icon, KindPixmap(wotImage, side));
+}
+
+void PaintImage(QPainter& p, const TWImage& o, const QRect& r, const QString& projectDir, TLookCache& cache) {
+  const QString file = o.WFileName.empty() ? QString()
+                                           : Q(ToNativePath(o.WFileName, projectDir.toStdString()));
+  if (file != cache.PictureFile) {
+    cache.PictureFile = file;
+    cache.Picture = file.isEmpty() || !QFileInfo::exists(file) ? QPixmap() : QPixmap(file);
+  }
+  if (cache.Picture.isNull()) {
+    PaintPicturePlaceholder(p, r);
+    return;
+  }
+  QRect target(r.topLeft(), cache.Picture.size());
+  if (o.WStretch) {
+    target = r;
+    if (o.WProportional) {
+      QSize size = cache.Picture.size().scaled(r.size(), Qt::KeepAspectRatio);
+      target = QRect(r.topLeft(), size);
+    }
+  }
+  p.drawPixmap(target, cache.Picture);
+}
+
+void PaintTable(QPainter& p, const TWTable& o, const QRect& r) {
+  Fill(p, r, o.WBackgroundColor);
+  const int rows = std::max(o.WRowCount, 1);
+  const int cols = std::max(o.WColCount, 1);
+  UseFont(p, o);
+  const QPen textPen = p.pen();
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      const int x0 = r.left() + r.width() * col / cols, x1 = r.left() + r.width() * (col + 1) / cols;
+      const int y0 = r.top() + r.height() * row / rows, y1 = r.top() + r.height() * (row + 1) / rows;
+      const QRect cell(x0, y0, x1 - x0, y1 - y0);
+      if (static_cast<std::size_t>(row) < o.WContent.size() &&
+          static_cast<std::size_t>(col) < o.WContent[static_cast<std::size_t>(row)].size()) {
+        p.setPen(textPen);
+        p.drawText(cell.adjusted(2, 1, -2, -1), HAlignFlag(o.WHAlign) | Qt::AlignTop | Qt::TextWordWrap,
+                   Q(o.WContent[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]));
+      }
+      p.setPen(QColor(0xa0, 0xa0, 0xa0));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+  }
+}
+
+// The design chart is drawn from the layout the website's chart script draws from: plot frame,
+// legend, step lines and their labels, bar labels, bars and header and footer in the same places.
+void PaintBarChart(QPainter& p, const TWBarChart& o, const QRect& r) {
+  TMetrics* metrics = o.WPage->PrjInfo.Metrics;
+  const QFont font = TQtMetrics::ToQFont(o.DesignFont());
+  const QFontMetrics fm(font);
+  const TChartLayout L(o, o.WPage->PrjInfo.FormatSettings, metrics ? metrics->PixelsPerInch() : 96,
+                       DesignFontName(o.WFontList, metrics),
+                       [metrics](const std::string& text, const TDesignFont& f) {
+                         return metrics ? metrics->TextWidth(text, f) : 0;
+                       });
+  const auto X = [&r](long long x) { return r.left() + static_cast<int>(x); };
+  const auto Y = [&r](long long y) { return r.top() + static_cast<int>(y); };
+  const QColor text = ToQColor(o.WTextColor).isValid() ? ToQColor(o.WTextColor) : QColor(Qt::black);
+  const QColor stepLine = ToQColor(o.WStepLineColor).isValid() ? ToQColor(o.WStepLineColor) : QColor(Qt::gray);
+  p.save();
+  p.setClipRect(r);
+  Fill(p, r, o.WBackgroundColor);
+  p.setFont(font);
+  // Texts stand on their baseline's bottom, as the script's textBaseline "bottom" puts them.
+  const auto Text = [&](const std::string& s, long long x, long long y) {
+    p.setPen(text);
+    p.drawText(QPoint(X(x), Y(y) - fm.descent()), Q(s));
+  };
+  const auto Line = [&](long long x1, long long y1, long long x2, long long y2) {
+    p.setPen(stepLine);
+    p.drawLine(X(x1), Y(y1), X(x2), Y(y2));
+  };
+  p.setPen(text);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(X(L.Left), Y(L.Top), static_cast<int>(L.DrawW), static_cast<int>(L.DrawH));
+  if (o.WAxisVisible) {
+    if (o.WVerticalBars) {
+      for (long long i = 0; i < L.StepLineCount; ++i) {
+        const long long y = L.Bottom - L.StepLineOffset(i);
+        Line(L.Left - 5, y, i == 0 ? L.Left : L.Right, y);
+        const auto k = static_cast<std::size_t>(i);
+        if (L.AxisLabels() && k < L.LabelInt.size())
+          Text(L.LabelInt[k] + L.LabelFrac[k], L.Left - 5 - (L.MaxIntW + L.MaxFracW) + L.MaxIntW - L.LabelIntW[k],
+               y + L.FontPx / 2);
+      }
+      long long x = L.Left + L.Bd / 2 + L.Bw / 2;
+      for (std::size_t i = 0; i < L.Count; ++i) {
+        Line(x, L.Bottom, x, L.Bottom + 5);
+        if (L.AxisLabels()) Text(o.WTextValues[i], x - L.NameW[i] / 2, L.Bottom + L.FontPx + 5);
+        x += L.Bd + L.Bw;
+      }
+    } else {
+      long long y = L.Bottom - L.Bd / 2 - L.Bw / 2;
+      for (std::size_t i = 0; i < L.Count; ++i) {
+        Line(L.Left - 5, y, L.Left, y);
+        if (L.AxisLabels()) Text(o.WTextValues[L.Count - 1 - i], L.Left - 5 - L.MaxNameW, y + L.FontPx / 2 + 3);
+        y -= L.Bd + L.Bw;
+      }
+      for (long long i = 0; i < L.StepLineCount; ++i) {
+        const long long x = L.Left + L.StepLineOffset(i);
+        Line(x, L.Bottom + 5, x, i == 0 ? L.Bottom : L.Top);
+        const auto k = static_cast<std::size_t>(i);
+        if (L.AxisLabels() && k < L.LabelInt.size())
+          Text(L.LabelInt[k] + L.LabelFrac[k], x - (L.LabelIntW[k] + L.LabelFracW[k]) / 2 + 2, L.Bottom + L.FontPx + 6);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < L.Count; ++i) {
+    const long long length = L.Length(L.Plotted[i]);
+    if (length == 0) continue;
+    const QColor fill = ToQColor(o.WColorValues[i]).isValid() ? ToQColor(o.WColorValues[i]) : QColor(Qt::gray);
+    p.setPen(text);
+    p.setBrush(fill);
+    if (o.WVerticalBars) {
+      const long long x = L.Left + L.Bd / 2 + static_cast<long long>(i) * (L.Bd + L.Bw);
+      p.drawRect(X(x), Y(L.Bottom - length), static_cast<int>(L.Bw), static_cast<int>(length - 1));
+    } else {
+      const long long y = L.Bottom - L.Bd / 2 - L.Bw - static_cast<long long>(L.Count - 1 - i) * (L.Bd + L.Bw);
+      p.drawRect(X(L.Left + 1), Y(y), static_cast<int>(length - 1), static_cast<int>(L.Bw));
+    }
+  }
+  if (L.HasLegend() && !(L.LegendAtTopOrBottom() && L.LegendColumns == 0)) {
+    long long x = 0, y = L.Margin + (L.Header() ? L.FontPx + L.C3 : 0);
+    switch (L.Align) {
+      case laLeft: x = L.Margin; break;
+      case laRight: x = L.CanvasW - L.LegendW - L.Margin; break;
+      case laTop: x = L.CanvasW / 2 - L.LegendW / 2; break;
+      case laBottom:
+        x = L.CanvasW / 2 - L.LegendW / 2;
+        y = L.CanvasH - L.LegendH - L.Margin - (L.Footer() ? L.FontPx + L.C3 : 0);
+        break;
+    }
+    const QColor back = ToQColor(o.WLegendBackgroundColor);
+    p.setPen(Qt::black);
+    p.setBrush(back.isValid() ? back : QColor(Qt::white));
+    p.drawRect(X(x), Y(y), static_cast<int>(L.LegendW), static_cast<int>(L.LegendH));
+    const bool column = L.Align == laLeft || L.Align == laRight;
+    for (std::size_t i = 0; i < L.Count; ++i) {
+      const auto k = static_cast<long long>(i);
+      long long sx = x + L.R3, row = k, valueColumnW = L.MaxLegValW;
+      if (!column && L.LegendColumns > 0) {
+        row = k / L.LegendColumns;
+        const auto j = static_cast<std::size_t>(k % L.LegendColumns);
+        for (std::size_t before = 0; before < j; ++before) sx += L.ColW[before];
+        valueColumnW = L.ColValW[j];
+      }
+      const long long sy = y + L.R3 + row * (L.FontPx + L.R3);
+      const QColor swatch = ToQColor(o.WColorValues[i]);
+      p.setPen(Qt::black);
+      p.setBrush(swatch.isValid() ? swatch : QColor(Qt::gray));
+      p.drawRect(X(sx), Y(sy), static_cast<int>(L.FontPx), static_cast<int>(L.FontPx));
+      Text(L.ValueTexts[i] + " " + o.WTextValues[i], sx + 2 * L.FontPx + valueColumnW - L.ValW[i],
+           y + L.R3 + L.FontPx + row * (L.FontPx + L.R3));
+    }
+  }
+  const auto AlignedX = [&](const std::string& s) -> long long {
+    const int w = fm.horizontalAdvance(Q(s));
+    switch (o.WHAlign) {
+      case TAlignment::taRightJustify: return L.CanvasW - L.Margin - w;
+      case TAlignment::taCenter: return L.CanvasW / 2 - (w + 1) / 2;
+      default: return L.Margin;
+    }
+  };
+  if (L.Header()) Text(o.WHeaderText, AlignedX(o.WHeaderText), L.Margin + L.FontPx);
+  if (L.Footer()) Text(o.WFooterText, AlignedX(o.WFooterText), L.CanvasH - L.Margin);
+  p.restore();
+}
+
+void PaintForm(QPainter& p, const TWForm& o, const QRect& r) {
+  Fill(p, r, o.WBackgroundColor);
+  p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DotLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void PaintField(QPainter& p, const TWPlaceableRectTextObject& o, const QRect& r, bool multiLine) {
+  p.fillRect(r, Qt::white);
+  Bevel(p, r.adjusted(0, 0, -1, -1), false);
+  UseFont(p, o);
+  QString text = Q(o.WText);
+  if (o.WOType == wotEdit && static_cast<const TWEdit&>(o).WPassword) text.fill(QChar(0x2022));
+  const int flags = multiLine ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap : Qt::AlignLeft | Qt::AlignVCenter;
+  p.drawText(r.adjusted(3, 2, -3, -2), flags, text);
+}
+
+void PaintCheckable(QPainter& p, const TWCheckableObject& o, const QRect& r) {
+  Fill(p, r, o.WBackgroundColor);
+  UseFont(p, o);
+  const int box = std::min(13, std::max(r.height() - 2, 4));
+  const bool textLeft = o.WTextPosition == TLeftRight::left;
+  const int boxLeft = textLeft ? r.right() - box - 1 : r.left() + 1;
+  const QRect mark(boxLeft, r.top() + (r.height() - box) / 2, box, box);
+  const QPen textPen = p.pen();
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  if (o.WOType == wotRadioButton) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawEllipse(mark);
+    if (o.WChecked) {
+      p.setBrush(Qt::black);
+      p.drawEllipse(mark.adjusted(3, 3, -3, -3));
+    }
+  } else {
+    p.drawRect(mark);
+    if (o.WChecked) {
+      p.setPen(QPen(Qt::black, 2));
+      p.drawPolyline(QPolygon({QPoint(mark.left() + 3, mark.center().y()), QPoint(mark.center().x() - 1, mark.bottom() - 3),
+                               QPoint(mark.right() - 2, mark.top() + 3)}));
+    }
+  }
+  p.setPen(textPen);
+  const QRect text = textLeft ? QRect(r.left(), r.top(), mark.left() - r.left() - 4, r.height())
+                              : QRect(mark.right() + 5, r.top(), r.right() - mark.right() - 5, r.height());
+  p.drawText(text, Qt::AlignVCenter | (textLeft ? Qt::AlignRight : Qt::AlignLeft), Q(o.WText));
+}
+
+void PaintRadioGroup(QPainter& p, const TWRadioGroup& o, const QRect& r) {
+  Fill(p, r, o.WBackgroundColor);
+  Bevel(p, r.adjusted(0, 0, -1, -1), false);
+  UseFont(p, o);
+  if (o.WItems.empty()) return;
+  const int inner = r.height() - 4;
+  const int lineHeight = std::max(inner / static_cast<int>(o.WItems.size()) - 1, 1);
+  // The option marks are drawn rather than written, so they show without an emoji font.
+  const QPen textPen = p.pen();
+  for (std::size_t i = 0; i < o.WItems.size(); ++i) {
+    const TWRadioGroupItem& item = o.WItems[i];
+    const QRect line(r.left() + 2, r.top() + 2 + static_cast<int>(i) * (lineHeight + 1), r.width() - 4, lineHeight);
+    const int side = std::min(line.height() - 2, 11);
+    const QRect mark(line.left() + 1, line.center().y() - side / 2, side, side);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawEllipse(mark);
+    if (item.WSelected) {
+      p.setBrush(Qt::black);
+      p.drawEllipse(mark.adjusted(3, 3, -3, -3));
+    }
+    p.setPen(textPen);
+    p.drawText(line.adjusted(side + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(item.WText));
+  }
+}
+
+void PaintListBox(QPainter& p, const TWListBox& o, const QRect& r) {
+  p.fillRect(r, Qt::white);
+  Bevel(p, r.adjusted(0, 0, -1, -1), false);
+  QFont font = TQtMetrics::ToQFont(o.DesignFont());
+  const int itemHeight = QFontMetrics(font).height() + 2;
+  int y = r.top() + 2;
+  for (const TWListBoxItem* item : o.WItems) {
+    if (y >= r.bottom()) break;
+    const QRect line(r.left() + 2, y, r.width() - 4, itemHeight);
+    if (item->WSelected) p.fillRect(line, QColor(0x33, 0x66, 0xcc));
+    font.setBold(item->WCaption || o.WBold);
+    p.setFont(font);
+    p.setPen(item->WSelected ? Qt::white : Qt::black);
+    p.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(item->WText));
+    y += itemHeight;
+  }
+}
+
+void PaintButton(QPainter& p, const TWButton& o, const QRect& r) {
+  const QColor c = ToQColor(o.WBackgroundColor);
+  p.fillRect(r, c.isValid() ? c : Face);
+  Bevel(p, r.adjusted(0, 0, -1, -1), true);
+  UseFont(p, o);
+  p.drawText(r.adjusted(3, 1, -3, -1), HAlignFlag(o.WHAlign) | Qt::AlignVCenter, Q(o.WText));
+}
+
+void PaintMenu(QPainter& p, const TWMenu& o, const QRect& r) {
+  Fill(p, r, o.WBackgroundColor);
+  UseFont(p, o);
+  const QFontMetrics fm(p.font());
+  const std::vector<std::string> lines = o.DrawMenuText();
+  int y = r.top();
+  for (const std::string& line : lines) {
+    p.drawText(QRect(r.left() + 2, y, r.width() - 4, fm.height()), HAlignFlag(o.WHAlign) | Qt::AlignVCenter, Q(line));
+    y += fm.height();
+  }
+  if (lines.empty()) {
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+}
+
+// Kinds whose look arrives with their own issue: their colour, their picture and their name.
+void PaintPlaceholder(QPainter& p, const TWObject& o, const QRect& r) {
+  if (const auto* pos = dynamic_cast<const TWPosPageObject*>(&o)) Fill(p, r, pos->WBackgroundColor);
+  p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  const int side = std::min({r.width() - 4, r.height() - 4, 24});
+  if (side >= 8) p.drawPixmap(r.left() + 2, r.top() + 2, KindPixmap(o.WOType, side));
+  p.setPen(Qt::black);
+  p.drawText(r.adjusted(side + 6, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, Q(o.WName));
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+  if (color < 0) return QColor();
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void PaintDesignLook(QPainter& p, const TWObject& o, const QRect& r, const QString& projectDir, TLookCache& cache) {
+  if (IsPositionOnly(o.WOType)) {
+    p.drawPixmap(r, KindPixmap(o.WOType, std::min(r.width(), r.height())));
+    return;
+  }
+  switch (o.WOType) {
+    case wotLabel: PaintLabel(p, static_cast<const TWLabel&>(o), r); break;
+    case wotText:
+    case wotText2: PaintTextArea(p, o, r, cache); break;
+    case wotImage: PaintImage(p, static_cast<const TWImage&>(o), r, projectDir, cache); break;
+    case wotTable: PaintTable(p, static_cast<const TWTable&>(o), r); break;
+    case wotBarChart: PaintBarChart(p, static_cast<const TWBarChart&>(o), r); break;
+    case wotLineChart:
+    case wotPieChart: p.fillRect(r, Qt::white); break;
+    case wotForm: PaintForm(p, static_cast<const TWForm&>(o), r); break;
+    case wotEdit: PaintField(p, static_cast<const TWEdit&>(o), r, false); break;
+    case wotMemo: PaintField(p, static_cast<const TWMemo&>(o), r, true); break;
+    case wotCheckBox:
+    case wotRadioButton: PaintCheckable(p, static_cast<const TWCheckableObject&>(o), r); break;
+    case wotRadioGroup: PaintRadioGroup(p, static_cast<const TWRadioGroup&>(o), r); break;
+    case wotListBox: PaintListBox(p, static_cast<const TWListBox&>(o), r); break;
+    case wotButton: PaintButton(p, static_cast<const TWButton&>(o), r); break;
+    case wotVerticalMenu:
+    case wotHorizontalMenu:
+    case wotBreadcrumbMenu: PaintMenu(p, static_cast<const TWMenu&>(o), r); break;
+    default: PaintPlaceholder(p, o, r); break;
+  }
+}
+
+}  // namespace zindora

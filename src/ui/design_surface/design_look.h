@@ -1,0 +1,36 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "core/base/color.h"
+
+class QPainter;
+class QRect;
+
+namespace zindora {
+
+class TWObject;
+
+// A colour value of the model as Qt colour; none (invalid) for -1, the value of a colour text
+// that could not be read.
+QColor ToQColor(TColor color);
+
+// What a design control keeps between paints: the picture of an image, read again when its
+// file changes.
+struct TLookCache {
+  QString PictureFile;  // native path of the picture read, empty: none
+  QPixmap Picture;      // null when the file could not be read
+  QString RichTextSource;  // the rich text the document below was made from
+  QString RichTextHtml;
+};
+
+// Paints the design look of `object` into `rect` (the control's own coordinates): labels and
+// text areas with their text, pictures, table grids, charts, form controls, radio groups, list
+// boxes, buttons, the three menus, and a picture of its own for each position-only kind.
+// `projectDir` resolves the stored paths of pictures.
+void PaintDesignLook(QPainter& painter, const TWObject& object, const QRect& rect, const QString& projectDir,
+                     TLookCache& cache);
+
+}  // namespace zindora

@@ -1,0 +1,88 @@
+#pragma once
+#include <QScrollArea>
+#include <QString>
+#include <unordered_map>
+
+#include "core/design/frame_gesture.h"
+#include "core/model/model_observer.h"
+
+class QMouseEvent;
+class QRubberBand;
+
+namespace zindora {
+
+class TDesignControl;
+class TPageDesktop;
+class TSelectionFrame;
+class TSurfaceHost;
+class TWHTMLWindow;
+class TWObject;
+
+// The design surface of one open page or template: a scroll area holding the page area, one
+// live control per component (template copies included, forms holding their children), the
+// selection frame and the rubber band. It follows the model through its change events and
+// turns the mouse into selections and edits: the geometry and the decisions come from the
+// design core, the edits go through the host.
+class TDesignSurface : public QScrollArea {
+  Q_OBJECT
+ public:
+  TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString projectDir, QWidget* parent = nullptr);
+  ~TDesignSurface() override;
+
+  TWHTMLWindow& Window() const { return FWindow; }
+  const QString& ProjectDir() const { return FProjectDir; }
+  TPageDesktop* Desktop() const { return FDesktop; }
+  TSelectionFrame* Frame() const { return FFrame; }
+  // The control of a component; none when it has none.
+  TDesignControl* ControlOf(const TWObject* object) const;
+
+  // Follows one change of the model.
+  void Changed(const TChange& change);
+  // Lays the frame around the window's selected component again (hidden when the window
+  // itself is selected).
+  void PaintFrame();
+  // Ends a gesture without committing anything (the tab is left).
+  void CancelGesture();
+
+  // Mouse events of the parts; `container` is the form whose control received it, none for
+  // the page area.
+  void ContainerPressed(TDesignControl* container, QMouseEvent& event);
+  void ContainerMoved(TDesignControl* container, QMouseEvent& event);
+  void ContainerReleased(TDesignControl* container, QMouseEvent& event);
+  void ControlPressed(TDesignControl& control, QMouseEvent& event);
+  void ControlMoved(TDesignControl& control, QMouseEvent& event);
+  void ControlReleased(TDesignControl& control, QMouseEvent& event);
+  void FramePressed(QMouseEvent& event);
+  void FrameMoved(QMouseEvent& event);
+  void FrameReleased(QMouseEvent& event);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build();
+  TDesignControl* AddControl(TWObject& object);
+  void RemoveControl(TWObject* object);
+  QWidget* ContainerWidget(const TWObject* container) const;
+  bool IsActiveContainer(const TDesignControl* container) const;
+  // Selects what a click chose (nothing when it chose nothing).
+  void SelectComponent(TWObject& clicked);
+  void SelectPage();
+  void ClickActiveForm(TWObject& form);
+  void FitDesktop();
+  // The surface asks for a modest size, so that opening a large page does not widen its dock.
+  QSize sizeHint() const override { return QSize(640, 480); }
+
+  TWHTMLWindow& FWindow;
+  TSurfaceHost& Host;
+  QString FProjectDir;
+  TPageDesktop* FDesktop = nullptr;
+  TSelectionFrame* FFrame = nullptr;
+  QRubberBand* FBand = nullptr;
+  std::unordered_map<const TWObject*, TDesignControl*> FControls;
+  TCreateGesture FCreate;
+  TFrameGesture FGesture;
+  TWObject* FGestureObject = nullptr;
+};
+
+}  // namespace zindora

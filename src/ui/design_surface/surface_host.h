@@ -1,0 +1,41 @@
+#pragma once
+#include <QPoint>
+#include <optional>
+
+#include "core/design/design_rect.h"
+#include "core/model/web_object_type.h"
+
+namespace zindora {
+
+class TWHTMLWindow;
+class TWObject;
+
+// What a design surface asks of the editor around it: the kind chosen on the palette, the
+// inspector, the component menu, and the edits by which every change of the user reaches the
+// window (each one edit in the window's history).
+class TSurfaceHost {
+public:
+  virtual ~TSurfaceHost() = default;
+
+  // The palette's chosen kind; none until one was chosen.
+  virtual std::optional<TWebObjectType> NewObjectKind() const = 0;
+  // Commits the inspector's current row to its object and makes the first row current; done
+  // before every press on the surface and before the selection moves.
+  virtual void CommitInspectorRow() = 0;
+  // Shows the rows of the object the window selected.
+  virtual void ShowRows(TWObject& object) = 0;
+  // While a frame is dragged the inspector's "Oben", "Links", "Breite" and "Höhe" show the
+  // control's bounds; the object itself changes once, on release.
+  virtual void ShowTrackedBounds(TWObject& object, const TDesignRect& bounds) = 0;
+
+  // The edits. Creating gives the new component, none when nothing was made.
+  virtual TWObject* CreateComponent(TWHTMLWindow& window, TWebObjectType kind, TWObject* container,
+                                    const TDesignRect& rect) = 0;
+  virtual void MoveComponent(TWObject& component, int left, int top) = 0;
+  virtual void ResizeComponent(TWObject& component, const TDesignRect& rect) = 0;
+
+  // The component menu at a point of the screen.
+  virtual void ShowComponentMenu(const QPoint& globalPos) = 0;
+};
+
+}  // namespace zindora

@@ -1,0 +1,177 @@
+// The design surface in the real main window: every component of the example project shows as
+// a control at the box the website gives it, clicks select, and the frame lies around the
+// selection.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/commands/project_commands.h"
+#include "core/design/kind_groups.h"
+#include "core/model/html_window.h"
+#include "core/model/object_inspector.h"
+#include "core/model/project_info.h"
+#include "ui/application_init.h"
+#include "ui/design_surface/design_control.h"
+#include "ui/design_surface/design_surface.h"
+#include "ui/design_surface/page_desktop.h"
+#include "ui/design_surface/selection_frame.h"
+#include "ui/editor/editor_window.h"
+#include "ui/main_window.h"
+
+using namespace zindora;
+
+namespace {
+
+// The positioned boxes of a generated style sheet: "#id {" rules with position:absolute and
+// their top, left, width and height in pixels.
+std::map<QString, QRect> StyleSheetBoxes(const QString& file) {
+  QFile css(file);
+  if (!css.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(css.readAll());
+  std::map<QString, QRect> boxes;
+  static const QRegularExpression rule(QStringLiteral("#([A-Za-z0-9_]+) \\{([^}]*)\\}"));
+  for (auto it = rule.globalMatch(text); it.hasNext();) {
+    const auto match = it.next();
+    const QString body = match.captured(2);
+    if (!body.contains(QStringLiteral("position:absolute"))) continue;
+    const auto px = [&body](const char* key) -> std::optional<int> {
+      const QRegularExpression value(QStringLiteral("(?:^|\\n)%1:(-?\\d+)px;").arg(QLatin1String(key)));
+      const auto m = value.match(body);
+      return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    const auto top = px("top"), left = px("left"), width = px("width"), height = px("height");
+    if (top && left && width && height) boxes[match.captured(1)] = QRect(*left, *top, *width, *height);
+  }
+  return boxes;
+}
+
+struct TOpenExample {
+  QTemporaryDir Dir;
+  TfmMain Window;
+  TOpenExample() {
+    std::filesystem::copy(ZINDORA_SOURCE_DIR "/examples/Verein", Dir.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    Window.resize(1200, 800);
+    Window.show();
+    Window.OpenProjectFile(Dir.filePath(QStringLiteral("Verein.tpr")));
+  }
+  TfmEditor& Editor() { return *Window.fmEditor; }
+  void ActivateTab(int index) {
+    Window.Commands().ChangeTab(index);
+    Window.ShowCommandState();
+  }
+};
+
+}  // namespace
+
+class TestDesignSurface : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InitializeApplication(); }
+
+  // What you see is what the visitor gets: on every open page and template of the example
+  // project, each component with a positioned box in the built style sheet has its control at
+  // exactly that box, inside its container's control.
+  void controlsLieWhereTheWebsitePutsThem() {
+    TOpenExample example;
+    QVERIFY(example.Window.Commands().BuildWebsite());
+    const TEditorWorkspace& workspace = example.Window.Commands().Workspace();
+    QVERIFY(workspace.TabCount() >= 5);
+    int checked = 0;
+    for (int i = 0; i < workspace.TabCount(); ++i) {
+      example.ActivateTab(i);
+      TWHTMLWindow* window = workspace.Tab(i);
+      TDesignSurface* surface = example.Editor().Surface(window);
+      QVERIFY(surface);
+      QCOMPARE(example.Editor().ActiveSurface(), surface);
+      if (window->WOType != wotPage) continue;
+      const auto boxes = StyleSheetBoxes(example.Dir.filePath(
+          QStringLiteral("website/css/%1.css").arg(QString::fromStdString(window->WName))));
+      QVERIFY2(!boxes.empty(), window->WName.c_str());
+      for (const auto& [id, box] : boxes) {
+        TWObject* component = window->GetPageComponent(id.toStdString());
+        QVERIFY2(component, qPrintable(id));
+        TDesignControl* control = surface->ControlOf(component);
+        QVERIFY2(control, qPrintable(id));
+        QCOMPARE(control->geometry(), box);
+        QCOMPARE(control->objectName(), id);
+        QWidget* container = component->Parent == window ? static_cast<QWidget*>(surface->Desktop())
+                                                          : surface->ControlOf(component->Parent);
+        QCOMPARE(control->parentWidget(), container);
+        ++checked;
+      }
+      if (!qEnvironmentVariableIsEmpty("ZINDORA_SCREENSHOTS")) {
+        QDir().mkpath(qEnvironmentVariable("ZINDORA_SCREENSHOTS"));
+        surface->Desktop()->grab().save(qEnvironmentVariable("ZINDORA_SCREENSHOTS") + "/" +
+                                        QString::fromStdString(window->WName) + ".png");
+      }
+    }
+    QVERIFY(checked > 20);
+  }
+
+  // A click on a control selects its component: the inspector shows its rows and the frame lies
+  // around it; a copy received from the template cannot be selected; a click on the empty page
+  // selects the page and hides the frame.
+  void clicksSelect() {
+    TOpenExample example;
+    const TEditorWorkspace& workspace = example.Window.Commands().Workspace();
+    int pageTab = -1;
+    for (int i = 0; i < workspace.TabCount() && pageTab < 0; ++i)
+      if (workspace.Tab(i)->WName == "index") pageTab = i;
+    QVERIFY(pageTab >= 0);
+    example.ActivateTab(pageTab);
+    TWHTMLWindow* page = workspace.Tab(pageTab);
+    TDesignSurface* surface = example.Editor().Surface(page);
+    TObjectInspector& inspector = example.Window.Inspector();
+
+    TWObject* own = nullptr;
+    TWObject* inherited = nullptr;
+    for (const auto& c : page->PageComponents) {
+      if (!surface->ControlOf(c.get()) || c->IsContainer) continue;
+      if (c->IsFromTemplate && !inherited) inherited = c.get();
+      if (!c->IsFromTemplate && !own && c->Parent == page) own = c.get();
+    }
+    QVERIFY(own && inherited);
+
+    TDesignControl* control = surface->ControlOf(own);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(page->ActPageComponent, own);
+    QCOMPARE(inspector.Object(), own);
+    QVERIFY(surface->Frame()->isVisible());
+    const int margin = FrameGroupOf(own->WOType) == TFrameGroup::Framed ? FrameMargin : 0;
+    QCOMPARE(surface->Frame()->geometry(), control->geometry().adjusted(-margin, -margin, margin, margin));
+
+    QTest::mouseClick(surface->ControlOf(inherited), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(page->ActPageComponent, own);
+
+    // An empty spot of the page: right of and below every control.
+    QPoint empty(0, 0);
+    for (const auto& c : page->PageComponents)
+      if (TDesignControl* other = surface->ControlOf(c.get()); other && other->parentWidget() == surface->Desktop())
+        empty = QPoint(std::max(empty.x(), other->geometry().right() + 3), 2);
+    surface->Desktop()->resize(surface->Desktop()->size().expandedTo(QSize(empty.x() + 10, 10)));
+    QTest::mouseClick(surface->Desktop(), Qt::LeftButton, {}, empty);
+    QCOMPARE(page->ActPageComponent, static_cast<TWObject*>(page));
+    QCOMPARE(inspector.Object(), static_cast<TWObject*>(page));
+    QVERIFY(!surface->Frame()->isVisible());
+  }
+
+  // The page area shows the page's background colour.
+  void pageAreaInThePagesColour() {
+    TOpenExample example;
+    TWHTMLWindow* window = example.Window.Commands().Workspace().ActiveWindow();
+    QVERIFY(window);
+    window->WBGColor = 0x00336699;  // RR=99 GG=66 BB=33
+    TDesignSurface* surface = example.Editor().Surface(window);
+    const QImage image = surface->Desktop()->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0x99, 0x66, 0x33));
+  }
+};
+
+QTEST_MAIN(TestDesignSurface)
+#include "design_surface_test.moc"
