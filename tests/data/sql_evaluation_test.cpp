@@ -323,7 +323,9 @@ TEST_F(SqlEvaluation, MalformedDescriptionsEndWithoutFault) {
     // customers' names, each at most once.
     EXPECT_TRUE(Result.Active());
     ASSERT_LE(Result.FieldCount(), 1u);
-    if (Result.FieldCount() == 1) EXPECT_EQ(Result.FieldDefOf(0).Name, "Name");
+    if (Result.FieldCount() == 1) {
+      EXPECT_EQ(Result.FieldDefOf(0).Name, "Name");
+    }
     EXPECT_LE(rows.size(), 4u);
     for (const std::string& row : rows) {
       EXPECT_TRUE(row == "Meier" || row == "schulz" || row == "Abel" || row == "Zander") << row;

@@ -53,7 +53,9 @@ TEST_P(EditKinds, UndoGivesTheFilesBeforeAndRedoTheFilesAfter) {
   EXPECT_TRUE(window.Modified) << c.Label;
   for (const TWindowList* list : {&Prj().TemplateList, &Prj().PageList})
     for (const auto& other : *list)
-      if (other.get() != &window) EXPECT_FALSE(other->Modified) << c.Label << " " << other->WName;
+      if (other.get() != &window) {
+        EXPECT_FALSE(other->Modified) << c.Label << " " << other->WName;
+      }
 
   ASSERT_TRUE(Histories().Undo(window));
   EXPECT_FALSE(Histories().Of(window).CanUndo()) << "one user intent, one edit";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/edits/edit_histories.h"
 #include "core/commands/project_commands.h"
 #include "core/generation/site_build.h"
 #include "core/model/object_inspector.h"
@@ -37,7 +38,8 @@ TEST_P(GoldenSite, BuildsTheExpectedWebsite) {
   project.Metrics = &metrics;
   project.Clock = &clock;
   TObjectInspector inspector(&ui);
-  TProjectCommands commands(project, progInfo, ui, inspector);
+  TEditHistories histories(project);
+  TProjectCommands commands(project, progInfo, ui, inspector, histories);
   ASSERT_TRUE(commands.LoadProjectFile(projectFile.string()));
   ASSERT_TRUE(GenerateWebsite(project));
   EXPECT_TRUE(ui.Messages.empty()) << ::testing::PrintToString(ui.Messages);

@@ -130,4 +130,4 @@ class TestEditMenu : public QObject {
 };
 
 QTEST_MAIN(TestEditMenu)
-#include "test_edit_menu.moc"
+#include "edit_menu_test.moc"

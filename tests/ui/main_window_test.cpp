@@ -196,14 +196,14 @@ class TestMainWindow : public QObject {
   void projectCommandsHaveTheirActions() {
     TfmMain w;
     QSet<QAction*> actions;
-    for (int i = 0; i < kProjectCommandCount; ++i) {
-      QAction* action = w.CommandAction(static_cast<TProjectCommand>(i));
+    for (int i = 0; i < zindora::kProjectCommandCount; ++i) {
+      QAction* action = w.CommandAction(static_cast<zindora::TProjectCommand>(i));
       QVERIFY(action);
       QCOMPARE(action->objectName(), kProjectCommands[i]);
       QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
       actions.insert(action);
     }
-    QCOMPARE(actions.size(), kProjectCommandCount);
+    QCOMPARE(actions.size(), zindora::kProjectCommandCount);
   }
 
   void saveShortcut() {

@@ -129,6 +129,9 @@ public:
   // project directory, "\" and the stored file name; an absolute stored name alone.
   std::string RecordFileText(const TPageInfo& record) const;
 
+  // Shows the inspector rows of the active window's current object, or none.
+  void ShowActiveRows();
+
 private:
   // Whether the project or any open page or template has unsaved changes.
   bool IsUnsaved() const;
@@ -153,8 +156,6 @@ private:
   void FreeWindow(TWHTMLWindow& window);
   // Steps 1 to 4 of removing a page or template from the project.
   void RemoveWindowAndRecord(TWHTMLWindow& window);
-  // Shows the inspector rows of the active window's current object, or none.
-  void ShowActiveRows();
   bool SaveWindow(TWHTMLWindow& window);
   void SetCaptionFromProject();
 

@@ -31,7 +31,7 @@ bool TSession::Apply(std::unique_ptr<TEdit> edit) {
   const bool nested = FHistories.Busy();
   TWHTMLWindow& window = edit->Window();
   const bool changed = FHistories.Apply(std::move(edit));
-  if (!nested && FPrjInfo.ActPageObject == &window) ShowCurrentRows();
+  if (!nested && FPrjInfo.ActPageObject == &window) FCommands.ShowActiveRows();
   return changed;
 }
 
@@ -48,14 +48,14 @@ bool TSession::CanRedo() const {
 bool TSession::Undo() {
   TWHTMLWindow* window = FPrjInfo.ActPageObject;
   if (!window || !FHistories.Undo(*window)) return false;
-  ShowCurrentRows();
+  FCommands.ShowActiveRows();
   return true;
 }
 
 bool TSession::Redo() {
   TWHTMLWindow* window = FPrjInfo.ActPageObject;
   if (!window || !FHistories.Redo(*window)) return false;
-  ShowCurrentRows();
+  FCommands.ShowActiveRows();
   return true;
 }
 
@@ -87,7 +87,7 @@ void TSession::Select(TWObject* component) {
     window->ActPageComponent = component;
     FPrjInfo.Notify({ckSelection, component, {}});
   }
-  ShowCurrentRows();
+  FCommands.ShowActiveRows();
 }
 
 bool TSession::Copy() {
@@ -109,16 +109,6 @@ bool TSession::Paste() {
 bool TSession::Delete() {
   TWObject* component = SelectedComponent();
   return component && Apply(std::make_unique<TDeleteEdit>(*component));
-}
-
-void TSession::ShowCurrentRows() {
-  TWHTMLWindow* window = FPrjInfo.ActPageObject;
-  if (!window) {
-    FInspector.Clear();
-    FInspector.Notify({ckRowsChanged, nullptr, {}});
-    return;
-  }
-  FInspector.Fill(window->ActPageComponent ? *window->ActPageComponent : *window);
 }
 
 }  // namespace zindora

@@ -73,9 +73,6 @@ public:
   bool Delete();
 
 private:
-  // Shows the rows of the active window's current object, or none.
-  void ShowCurrentRows();
-
   TUiPort& FUi;
   TProgInfo FProgInfo;
   TPrjInfo FPrjInfo;

@@ -21,6 +21,10 @@ TWHTMLWindow::~TWHTMLWindow() {
   ActPageComponent = nullptr;
   ActContainerComponent = nullptr;
   IncludedComponents.clear();
+  // A child may stand after its form in the list, so no component keeps a form as its Parent
+  // while they are freed.
+  for (auto& component : PageComponents)
+    if (component->Parent != this) component->Parent = nullptr;
   // Last first, while the window is still whole.
   while (!PageComponents.empty()) PageComponents.pop_back();
 }
