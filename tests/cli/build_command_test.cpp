@@ -61,7 +61,7 @@ TEST_F(BuildCommand, AFolderThatCannotBeMadeIsReported) {
   Put("website", "kein Ordner");
   const TRunResult result = RunCli("build " + Quoted(Dir / "Verein.tpr"));
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_NE(result.Output.find("Fehler beim Erstellen des Verzeichnisses " + Dir.string() + "\\website"),
+  EXPECT_NE(result.Output.find("Fehler beim Erstellen des Verzeichnisses " + Dir.string() + "/website"),
             std::string::npos)
       << result.Output;
 }

@@ -92,7 +92,7 @@ TEST_F(ConvertCommand, WrongCallsAndUnreadableProjects) {
   const auto before = Files(Dir);
   const TRunResult broken = RunCli("convert " + Quoted(Dir / "Verein.tpr") + " --format javascript");
   EXPECT_EQ(broken.ExitCode, 1);
-  EXPECT_NE(broken.Output.find("Fehler beim Laden der Datei " + Dir.string() + "\\Startseite.tpg!\n"),
+  EXPECT_NE(broken.Output.find("Fehler beim Laden der Datei " + Dir.string() + "/Startseite.tpg!\n"),
             std::string::npos)
       << broken.Output;
   EXPECT_TRUE(Files(Dir) == before);

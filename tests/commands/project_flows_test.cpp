@@ -228,7 +228,7 @@ TEST_F(LoadProjectTest, AWindowWhoseFileIsGoneIsNotReopened) {
   ASSERT_TRUE(Cmd->LoadProject());
   EXPECT_EQ(TabNames(), std::vector<std::string>{"Vorlage1"});
   ASSERT_EQ(Ui.Messages.size(), 1u);
-  EXPECT_EQ(Ui.Messages[0].Text, "Fehler beim Laden der Datei " + DirText() + "\\Startseite.tpg!");
+  EXPECT_EQ(Ui.Messages[0].Text, "Fehler beim Laden der Datei " + DirText() + "/Startseite.tpg!");
 }
 
 TEST_F(CommandsTest, CloseAllEmptiesTheProjectAndDisablesTheSixteen) {

@@ -203,7 +203,7 @@ TEST_F(ProjectConversion, AFileThatCannotBeReadStopsBeforeAnythingIsWritten) {
     EXPECT_FALSE(Convert(kForms[1].Form, &failed));
     EXPECT_EQ(failed, "");
     EXPECT_EQ(Ui.Messages,
-              std::vector<std::string>{"Fehler beim Laden der Datei " + Dir.Path.string() + "\\seiten\\Kontakt.tpg!"});
+              std::vector<std::string>{"Fehler beim Laden der Datei " + Dir.Path.string() + "/seiten/Kontakt.tpg!"});
     for (const auto& [file, bytes] : Snapshot())
       if (file != KontaktFile()) {
         EXPECT_TRUE(original.at(file) == bytes) << file;

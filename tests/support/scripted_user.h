@@ -1,6 +1,8 @@
 #pragma once
 // For the editor's tests (Qt): the user who answers the modal windows.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,5 +36,22 @@ private:
   std::size_t Next = 0;
   QTimer Timer;
 };
+
+// Answers a message box that shows `text` by pressing the button with `button`; records the
+// box's caption.
+inline TScriptedUser::TStep Press(const QString& text, const QString& button, QString* caption = nullptr) {
+  return [=](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box || box->text() != text) return false;
+    if (caption) *caption = box->windowTitle();
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text() == button) {
+        b->click();
+        return true;
+      }
+    }
+    return false;
+  };
+}
 
 }  // namespace zindora::test

@@ -6,7 +6,10 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <filesystem>
 
 #include "core/commands/project_commands.h"
 #include "core/commands/session.h"
@@ -24,16 +27,23 @@
 #include "ui/editor/editor_window.h"
 #include "ui/main_window.h"
 #include "ui/palette/component_palette.h"
+#include "support/scripted_user.h"
 
 using namespace zindora;
+namespace fs = std::filesystem;
 
 namespace {
 
 struct TEditorFixture {
   TfmMain Window;
-  TEditorFixture() {
+  // A new project with one new page, or (`newPage` false) an empty window.
+  explicit TEditorFixture(bool newPage = true) {
     Window.resize(1200, 800);
     Window.show();
+    // The component keys are shortcuts: they reach only the active window.
+    Window.activateWindow();
+    QTest::qWaitForWindowActive(&Window);
+    if (!newPage) return;
     Window.Commands().NewProject();
     Window.Commands().CmdNewPage();
     Window.ShowCommandState();
@@ -132,27 +142,31 @@ class TestDesignGestures : public QObject {
   // On a template, a new component reaches the open page that uses the template as a copy
   // named after the template; the copy cannot be selected on the page.
   void drawingOnATemplateWithAnOpenPage() {
-    TEditorFixture f;
-    TWHTMLWindow& page = f.Page();
-    f.Window.Commands().CmdNewTemplate();
+    TEditorFixture f(false);
+    QTemporaryDir dir;
+    const fs::path target = fs::path(dir.path().toStdString()) / "Verein";
+    fs::copy(fs::path(ZINDORA_SOURCE_DIR) / "examples" / "Verein", target, fs::copy_options::recursive);
+    QVERIFY(f.Window.OpenProjectFile(QString::fromStdString((target / "Verein.tpr").string())));
+    TEditorWorkspace& workspace = f.Window.Commands().Workspace();
+    TWHTMLWindow* page = f.Window.PrjInfo().PageList.Find("Chronik");
+    TWHTMLWindow* tmpl = f.Window.PrjInfo().TemplateList.Find("Unterseite");
+    QVERIFY(page && tmpl);
+    f.Window.Commands().ChangeTab(workspace.IndexOfTab(tmpl));
     f.Window.ShowCommandState();
-    TWHTMLWindow& tmpl = f.Page();
-    QCOMPARE(tmpl.WOType, wotTemplate);
-    page.ChangeTemplate(tmpl.WName);
 
     TWObject* label = f.Draw("Standard", "Textfeld", QPoint(20, 20), QPoint(120, 50));
     QVERIFY(label);
-    TWObject* copy = page.GetPageComponent(tmpl.WName + "_Textfeld1");
+    TWObject* copy = page->GetPageComponent("Unterseite_" + label->WName);
     QVERIFY(copy);
     QVERIFY(copy->IsFromTemplate);
-    TDesignSurface* pageSurface = f.Window.fmEditor->Surface(&page);
+    TDesignSurface* pageSurface = f.Window.fmEditor->Surface(page);
     QVERIFY(pageSurface->ControlOf(copy));
     QCOMPARE(pageSurface->ControlOf(copy)->geometry(), QRect(20, 20, 100, 30));
 
-    f.Window.Commands().ChangeTab(f.Window.Commands().Workspace().IndexOfTab(&page));
+    f.Window.Commands().ChangeTab(workspace.IndexOfTab(page));
     f.Window.ShowCommandState();
     QTest::mouseClick(pageSurface->ControlOf(copy), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(page.ActPageComponent, static_cast<TWObject*>(&page));
+    QCOMPARE(page->ActPageComponent, static_cast<TWObject*>(page));
   }
 
   // Moving with the frame: the control and the inspector's "Oben" and "Links" follow every

@@ -12,6 +12,7 @@
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
 #include "ui/application_init.h"
+#include "ui/editor/editor_window.h"
 #include "ui/main_window.h"
 
 using namespace zindora;
@@ -109,7 +110,8 @@ class TestEditMenu : public QObject {
     QCOMPARE(w.Inspector().FindRow(oiiLeft)->Value, std::to_string(left + 40));
   }
 
-  // Entf deletes the selected component; Ctrl+Z brings it back.
+  // A text area takes Entf itself while selected in the editor; the menu's "Löschen" deletes it,
+  // and Ctrl+Z brings it back.
   void deleteAndUndo() {
     QTemporaryDir dir;
     TfmMain w;
@@ -119,7 +121,10 @@ class TestEditMenu : public QObject {
     QVERIFY(OpenExample(w, dir));
     TWHTMLWindow* page = w.PrjInfo().ActPageObject;
     w.Session().Select(page->GetPageComponent("Geschichte"));
-    QTest::keyClick(&w, Qt::Key_Delete);
+    w.fmEditor->setFocus();
+    QTest::keyClick(w.fmEditor, Qt::Key_Delete);
+    QVERIFY(page->GetPageComponent("Geschichte"));
+    w.actDelete->trigger();
     QVERIFY(!page->GetPageComponent("Geschichte"));
     QCOMPARE(w.actUndo->text(), QStringLiteral("&Rückgängig: Löschen von Geschichte"));
     QVERIFY(!w.actDelete->isEnabled());

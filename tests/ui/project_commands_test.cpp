@@ -34,30 +34,15 @@
 #include "ui/main_window.h"
 #include "ui/project_docks.h"
 #include "ui/project_options_dialog.h"
+#include "ui/editor/page_tab_bar.h"
 #include "ui/inspector/object_inspector_window.h"
 #include "support/scripted_user.h"
 
 using namespace zindora;
+using zindora::test::Press;
 using zindora::test::TScriptedUser;
 
 namespace {
-
-// Answers a message box that shows `text` by pressing the button with `button`; records the
-// box's caption.
-TScriptedUser::TStep Press(const QString& text, const QString& button, QString* caption = nullptr) {
-  return [=](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!box || box->text() != text) return false;
-    if (caption) *caption = box->windowTitle();
-    for (QAbstractButton* b : box->buttons()) {
-      if (b->text() == button) {
-        b->click();
-        return true;
-      }
-    }
-    return false;
-  };
-}
 
 // Types a path into the file dialog titled `title` and confirms it.
 TScriptedUser::TStep TypeFile(const QString& title, const QString& path) {

@@ -1,5 +1,7 @@
 #include "ui/design_surface/design_surface.h"
 
+#include <QApplication>
+
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <algorithm>
@@ -105,7 +107,11 @@ void TDesignSurface::RemoveControl(TWObject* object) {
     if (it->second == control || control->isAncestorOf(it->second)) it = FControls.erase(it);
     else ++it;
   }
+  // The keyboard stays on the page, so the next Ctrl+V still reaches the editor.
+  QWidget* focused = QApplication::focusWidget();
+  const bool hadFocus = focused && (focused == control || control->isAncestorOf(focused));
   delete control;
+  if (hadFocus) FDesktop->setFocus();
 }
 
 void TDesignSurface::Changed(const TChange& change) {
