@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <iterator>
@@ -225,6 +227,8 @@ TfmMain::TfmMain(QWidget* parent)
   fmEditor = new TfmEditor(Session(), *Palette, *Changes);
   fmObjectinspector = new TfmObjectinspector(Inspector(), FUiPort, [this] { return PrjInfo().FileDir; }, *Changes);
   Docks = new TProjectDocks(*this, Commands(), *Changes, fmEditor, fmObjectinspector);
+  FListsDock = Docks->dockPageList;
+  FListsDock->installEventFilter(this);
   fmProjectOptions = new TfmProjectOptions(this);
   AboutBox = new TAboutBox(QString::fromStdString(ProgInfo().ProgVersion), this);
   fmWebView = new TfmWebView(this);
@@ -378,6 +382,31 @@ void TfmMain::ShowProjectOptions() {
 void TfmMain::OpenWebPage(bool contact) {
   const bool opened = contact ? Commands().OpenContactPage() : Commands().OpenProductWebPage();
   if (!opened) fmWebView->ShowAddress(QString::fromUtf8(contact ? kContactWebAddress : kProductWebAddress));
+}
+
+// Room the window gains or loses goes to the page being edited; the lists beside it keep the
+// width the user gave them. The dock layout shares the new width out proportionally while the
+// window's own size changes, so the lists get their width back right after.
+void TfmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FLastSize = size();
+  QTimer::singleShot(0, this, [this] {
+    QDockWidget* lists = FListsDock;
+    if (!lists || lists->isFloating() || !lists->isVisible()) return;
+    if (FListsWidth < 0) {
+      FListsWidth = lists->width();  // as first laid out
+      return;
+    }
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    resizeDocks({lists, Docks->dockEditor}, {FListsWidth, width() - FListsWidth - separator}, Qt::Horizontal);
+  });
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+  // A resize of the lists while the window keeps its size is the user's choice.
+  if (watched == FListsDock && event->type() == QEvent::Resize && size() == FLastSize)
+    FListsWidth = FListsDock->width();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <QMainWindow>
+#include <QDockWidget>
+#include <QPointer>
 #include <memory>
 
 #include "core/commands/command_state.h"
@@ -104,6 +106,8 @@ class TfmMain : public QMainWindow {
  protected:
   // Closing the window closes the project first; the window stays when that is refused.
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateActions();
@@ -126,6 +130,10 @@ class TfmMain : public QMainWindow {
   std::unique_ptr<TSession> FSession;
   // "Programm beenden" has closed the project already.
   bool ExitConfirmed = false;
+  // The width the user gave the page list and inspector, kept when the window changes size.
+  int FListsWidth = -1;
+  QPointer<QDockWidget> FListsDock;
+  QSize FLastSize;
 };
 
 }  // namespace zindora

@@ -11,6 +11,7 @@
 
 #include "ui/application_init.h"
 #include "ui/main_window.h"
+#include "ui/project_docks.h"
 
 using zindora::TfmMain;
 
@@ -290,6 +291,22 @@ class TestMainWindow : public QObject {
     QVERIFY(w.isVisible());
     w.actExitProgram->trigger();
     QVERIFY(!w.isVisible());
+  }
+
+  // A wider or narrower window gives or takes the room from the page being edited; the page
+  // list and inspector keep their width.
+  void listsKeepTheirWidth() {
+    TfmMain w;
+    w.resize(1000, 640);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(20);
+    const int lists = w.Docks->dockPageList->width();
+    for (const int width : {1600, 1200, 1700}) {
+      w.resize(width, 800);
+      QTRY_COMPARE(w.Docks->dockPageList->width(), lists);
+      QVERIFY(w.Docks->dockEditor->width() > width - lists - 20);
+    }
   }
 };
 

@@ -47,6 +47,12 @@ void Fill(QPainter& p, const QRect& r, TColor color) {
   if (c.isValid()) p.fillRect(r, c);
 }
 
+// Fields and lists are never see-through: without a colour of their own they are white.
+void FillField(QPainter& p, const QRect& r, TColor color) {
+  const QColor c = ToQColor(color);
+  p.fillRect(r, c.isValid() ? c : QColor(Qt::white));
+}
+
 // A field border as form controls have it: dark above and left, light below and right.
 void Bevel(QPainter& p, const QRect& r, bool raised) {
   p.setPen(raised ? Light : Sunken);
@@ -316,7 +322,7 @@ void PaintForm(QPainter& p, const TWForm& o, const QRect& r) {
 }
 
 void PaintField(QPainter& p, const TWPlaceableRectTextObject& o, const QRect& r, bool multiLine) {
-  p.fillRect(r, Qt::white);
+  FillField(p, r, o.WBackgroundColor);
   Bevel(p, r.adjusted(0, 0, -1, -1), false);
   UseFont(p, o);
   QString text = Q(o.WText);
@@ -384,7 +390,7 @@ void PaintRadioGroup(QPainter& p, const TWRadioGroup& o, const QRect& r) {
 }
 
 void PaintListBox(QPainter& p, const TWListBox& o, const QRect& r) {
-  p.fillRect(r, Qt::white);
+  FillField(p, r, o.WBackgroundColor);
   Bevel(p, r.adjusted(0, 0, -1, -1), false);
   QFont font = TQtMetrics::ToQFont(o.DesignFont());
   const int itemHeight = QFontMetrics(font).height() + 2;
