@@ -48,11 +48,11 @@
 #include "ui/design_surface/surface_host.h"
 
 using namespace zindora;
-using TClock = std::chrono::steady_clock;
+using TSteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(TSteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -124,11 +124,11 @@ void Drag(QWidget* frame, QPoint from, QPoint step, int moves, std::vector<doubl
   QPoint at = from;
   for (int i = 0; i < moves; ++i) {
     at += (i % 2 ? -step : step);
-    const auto start = TClock::now();
+    const auto start = TSteadyClock::now();
     QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(frame, &move);
     frame->parentWidget()->window()->repaint();
-    times.push_back(Ms(TClock::now() - start));
+    times.push_back(Ms(TSteadyClock::now() - start));
   }
   QMouseEvent release(QEvent::MouseButtonRelease, at, frame->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
   QApplication::sendEvent(frame, &release);
@@ -173,22 +173,22 @@ int main(int argc, char** argv) {
       TWHTMLPage page(project);
       page.WName = "Gross";
       page.WFileName = "Gross.tpg";
-      const auto start = TClock::now();
+      const auto start = TSteadyClock::now();
       files.LoadWindowFile(page, false, false);
-      readCompose.push_back(Ms(TClock::now() - start));
+      readCompose.push_back(Ms(TSteadyClock::now() - start));
     }
     {
       TWHTMLPage page(project);
       page.WName = "Gross";
       page.WFileName = "Gross.tpg";
-      const auto start = TClock::now();
+      const auto start = TSteadyClock::now();
       files.LoadWindowFile(page, false, false);
       TDesignSurface surface(page, host, dir.path());
       surface.resize(1234, 761);
       surface.show();
       surface.repaint();
       QApplication::processEvents();
-      open.push_back(Ms(TClock::now() - start));
+      open.push_back(Ms(TSteadyClock::now() - start));
     }
   }
   const double rc = Median(readCompose), op = Median(open);
