@@ -56,7 +56,7 @@ public:
   // its name and whose value its text, puts it into the page and at the end of WItems and
   // makes it the one edited. Deleting takes the entry out of WItems and destroys it; the one
   // before it (or the first) becomes the one edited. Moving shifts an entry by `delta`
-  // places, never past either end. Each marks the page modified.
+  // places, never past either end. None marks the page modified: the edit around them does.
   TWListBoxItem& AddItem();
   void DeleteItem(int index);
   void MoveItem(int index, int delta);

@@ -34,8 +34,7 @@ public:
   void ClearFromPrev(TWObject* fromObj) override;
   // Takes the structure out of its page window's list.
   void ClearSelf() override;
-  // ClearSelf; every menu forgets the structure; the entries and the menu list are emptied;
-  // then the base marks the page modified (not for a template copy).
+  // ClearSelf; every menu forgets the structure; the entries and the menu list are emptied.
   void Clear() override;
 
   // Lists `menu` among the menus that show the structure (once).

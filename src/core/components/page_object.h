@@ -52,7 +52,7 @@ public:
   TWDataView* WDataView = nullptr;  // the data binding of data-driven kinds; not owned
 
   // The chaining of data views: ClearNext calls Clear; ClearFromPrev and ClearSelf do
-  // nothing; Clear marks the page modified unless the object is a template copy.
+  // nothing. The edit that clears an object marks the page modified, never Clear itself.
   virtual void ClearNext();
   virtual void ClearFromPrev(TWObject* fromObj);
   virtual void ClearSelf();

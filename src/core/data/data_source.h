@@ -79,7 +79,7 @@ public:
   // Detaches the views one by one (each first view's ClearNext) and then clears the source.
   void ClearNext() override;
   // ClearSelf; the source leaves its database and forgets everything: texts, lists, the SQL
-  // description and the table's structure and records; the base marks the page modified.
+  // description and the table's structure and records.
   void Clear() override;
 
   using TWPageObject::TakeOverFromOriginal;

@@ -66,9 +66,9 @@ public:
   // page window, clears the inspector and adds "Name"; every kind calls its base first.
   virtual void SetValueEditor(TObjectInspector& oi);
 
-  // Commits the inspector's current row to this object, marks the page modified when a
-  // component's value was applied, reads the rows back and beeps when the value was
-  // rejected. Nothing happens when the current line carries no row.
+  // Commits the inspector's current row to this object, reads the rows back and beeps when
+  // the value was rejected; the edit history, not this call, marks the page modified.
+  // Nothing happens when the current line carries no row.
   TSetResult GetValueEditorItem(TObjectInspector& oi);
 
   // Applies a value by kind, then lets the page window hand an applied change on to the
