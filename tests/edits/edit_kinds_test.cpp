@@ -190,6 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
                       return true;
                     }));
                   }},
+        TEditCase{"OldTextAreaText", "Chronik", "Text bearbeiten",
+                  [](EditsTest& t) {
+                    ASSERT_TRUE(t.Session->CommitRichText(t.Component("Chronik", "Geschichte"),
+                                                          "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard Neu\\par}"));
+                  }},
+        TEditCase{"NewTextAreaText", "index", "Text bearbeiten",
+                  [](EditsTest& t) {
+                    ASSERT_TRUE(t.Session->CommitRichText(t.Component("index", "Willkommen"),
+                                                          "ZindoraRichText 1\r\nparagraph\r\ntext \"Neu\"\r\n"));
+                  }},
         TEditCase{"ListBoxEntries", "Kontakt", "Ändern von Einträge an Abteilung",
                   [](EditsTest& t) {
                     auto& list = static_cast<TWListBox&>(t.Component("Kontakt", "Abteilung"));

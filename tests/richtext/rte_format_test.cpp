@@ -22,6 +22,8 @@ TRichTextDocument Sample() {
   fancy.Italic = true;
   fancy.Underline = true;
   fancy.StrikeOut = true;
+  fancy.Protected = true;
+  fancy.Hidden = true;
   fancy.Color = 0x00336699;
   fancy.LinkURL = "seite2.htm?a=1&b=\"2\"";
   document.Paragraphs.push_back({TRichTextAlign::left, false, {TextRun("Hallo  "), TextRun("Welt", bold)}});

@@ -119,6 +119,30 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 1;
+  if (length > 1 && pos + length <= text.size()) {
+    char32_t value = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    bool valid = true;
+    for (std::size_t i = 1; valid && i < length; ++i) {
+      valid = (byte(pos + i) & 0xC0) == 0x80;
+      value = (value << 6) | (byte(pos + i) & 0x3F);
+    }
+    const char32_t lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (valid && value >= lowest && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF)) {
+      pos += length;
+      return value;
+    }
+  }
+  ++pos;
+  return lead;
+}
+
 std::string Utf16ToUtf8(const std::u16string& text) {
   std::string out;
   out.reserve(text.size());

@@ -52,4 +52,8 @@ std::string Utf16ToUtf8(const std::u16string& text);
 // Appends the UTF-8 form of a code point (U+FFFD for surrogates and values above U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The code point whose UTF-8 sequence begins at `pos` (which must lie inside `text`), moving
+// `pos` past it. A byte that begins no valid sequence stands for itself, read as Latin-1.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
 }  // namespace zindora

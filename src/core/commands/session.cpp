@@ -111,4 +111,8 @@ bool TSession::Delete() {
   return component && Apply(std::make_unique<TDeleteEdit>(*component));
 }
 
+bool TSession::CommitRichText(TWObject& area, std::string content) {
+  return area.PageWindow() && Apply(std::make_unique<TRichTextEdit>(area, std::move(content)));
+}
+
 }  // namespace zindora

@@ -72,6 +72,11 @@ public:
   bool Paste();
   bool Delete();
 
+  // Commits the rich text of a text area (either kind) as one edit of its window, with its
+  // copies when the area lies on a template; what the area's control held while the user typed
+  // is the content, in the form of the area's side file. False when nothing changed.
+  bool CommitRichText(TWObject& area, std::string content);
+
 private:
   TUiPort& FUi;
   TProgInfo FProgInfo;

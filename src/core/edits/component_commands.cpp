@@ -12,6 +12,7 @@
 #include "core/persistence/component_codec.h"
 #include "core/persistence/component_writer.h"
 #include "core/persistence/json.h"
+#include "core/persistence/text_area_content.h"
 #include "core/persistence/text_content_buffer.h"
 
 namespace zindora {
@@ -62,6 +63,44 @@ bool DeleteComponentWithCopies(TWHTMLWindow& window, TWObject& component) {
     }
   }
   window.DeleteComponent(&component);
+  return true;
+}
+
+namespace {
+
+// Whether `name` names a copy of the template's component `areaName`.
+bool IsCopyName(const std::string& name, const std::string& templateName, const std::string& areaName) {
+  const std::size_t first = name.find('_');
+  if (first == std::string::npos) return false;
+  return name.substr(0, first) == templateName && name.substr(name.rfind('_') + 1) == areaName;
+}
+
+}  // namespace
+
+bool SetRichTextWithCopies(TWObject& area, const std::string& content) {
+  auto* component = dynamic_cast<TWPageObject*>(&area);
+  std::string* text = component ? RichTextOf(*component) : nullptr;
+  TWHTMLWindow* window = area.PageWindow();
+  if (!text || !window || area.IsFromTemplate || *text == content) return false;
+  *text = content;
+  TPrjInfo& prjInfo = window->PrjInfo;
+  prjInfo.Notify({ckObjectChanged, &area, {}});
+  if (window->WOType != wotTemplate) return true;
+
+  for (const TWindowList* list : {&prjInfo.TemplateList, &prjInfo.PageList}) {
+    for (const auto& open : *list) {
+      if (open.get() == window) continue;
+      for (const auto& candidate : open->PageComponents) {
+        auto* copy = dynamic_cast<TWPageObject*>(candidate.get());
+        if (!copy || copy->WOType != area.WOType || !IsCopyName(copy->WName, window->WName, area.WName)) continue;
+        if (std::string* copyText = RichTextOf(*copy); copyText && *copyText != content) {
+          *copyText = content;
+          prjInfo.Notify({ckObjectChanged, copy, {}});
+        }
+        break;
+      }
+    }
+  }
   return true;
 }
 

@@ -31,4 +31,12 @@ TWObject* CreateComponent(TWHTMLWindow& window, TWebObjectType kind, TWObject* c
 // the component was. False for the window itself, a template copy or a stranger.
 bool DeleteComponentWithCopies(TWHTMLWindow& window, TWObject& component);
 
+// Gives a text area (of either kind) new rich text, in the form its side file keeps. On a
+// template the text reaches its copies at once: in every open template and then every open
+// page, the first component of the same kind whose name, split at "_", has at least two parts,
+// the first being the template's name and the last the area's name. Every area changed is
+// reported as changed. False when the object is no text area of its window's own (a template
+// copy is changed only through its template) or the text is the one it has.
+bool SetRichTextWithCopies(TWObject& area, const std::string& content);
+
 }  // namespace zindora

@@ -69,6 +69,11 @@ bool TPasteEdit::Perform() {
   return true;
 }
 
+TRichTextEdit::TRichTextEdit(TWObject& area, std::string content)
+    : TEdit(WindowOf(area), "Text bearbeiten"), FArea(&area), FContent(std::move(content)) {}
+
+bool TRichTextEdit::Perform() { return SetRichTextWithCopies(*FArea, FContent); }
+
 TDialogEdit::TDialogEdit(TWObject& object, const std::string& caption, std::function<bool()> hook)
     : TEdit(WindowOf(object), PropertyEditName(caption, object.WName)), FHook(std::move(hook)) {}
 

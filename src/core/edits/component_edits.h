@@ -103,6 +103,20 @@ private:
   std::function<bool()> FHook;
 };
 
+// New rich text of a text area, committed when the user leaves the area after typing or
+// formatting in it ("Text bearbeiten"), with its copies on the open pages and templates when the
+// area lies on a template.
+class TRichTextEdit : public TEdit {
+public:
+  // `content`: the rich text in the form the area's side file keeps (RTF for the old kind).
+  TRichTextEdit(TWObject& area, std::string content);
+  bool Perform() override;
+
+private:
+  TWObject* FArea;
+  std::string FContent;
+};
+
 // The names of the edits.
 std::string PropertyEditName(const std::string& caption, const std::string& objectName);
 

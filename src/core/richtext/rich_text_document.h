@@ -8,9 +8,10 @@
 
 namespace zindora {
 
-// The rich text of a text area of the new kind, free of any editor control: paragraphs of
-// formatted text runs and pictures. The editor maps its control's document to and from it; the
-// side file (".rte") stores it and the site build exports it as HTML.
+// The rich text of a text area, free of any editor control: paragraphs of formatted text runs
+// and pictures. The editor maps its control's document to and from it. The new text area's side
+// file (".rte") stores it and the site build exports it as HTML; the old text area's side file
+// holds it as RTF (rtf_format.h), with its links as hidden, protected link blocks.
 
 enum class TRichTextAlign { left, right, center, justify };
 
@@ -24,6 +25,8 @@ struct TRichTextFormat {
   bool StrikeOut = false;
   std::optional<TColor> Color;  // none: the default text colour
   std::string LinkURL;          // not empty: the run is a link to this address
+  bool Protected = false;       // the old text area's link texts and link blocks
+  bool Hidden = false;          // the old text area's link blocks
 
   bool operator==(const TRichTextFormat&) const = default;
 };

@@ -57,6 +57,8 @@ void AppendFormat(std::string& line, const TRichTextFormat& format) {
   if (format.Italic) line += " italic";
   if (format.Underline) line += " underline";
   if (format.StrikeOut) line += " strike";
+  if (format.Protected) line += " protected";
+  if (format.Hidden) line += " hidden";
   if (!format.FontFamily.empty()) line += " font=" + Quoted(format.FontFamily);
   if (format.FontSize > 0 && std::isfinite(format.FontSize)) line += " size=" + NumberText(format.FontSize);
   if (format.Color) line += " color=" + ColorToHTML(*format.Color);
@@ -157,6 +159,8 @@ bool ApplyFormatToken(TRichTextFormat& format, const TToken& token) {
     else if (token.Key == "italic") format.Italic = true;
     else if (token.Key == "underline") format.Underline = true;
     else if (token.Key == "strike") format.StrikeOut = true;
+    else if (token.Key == "protected") format.Protected = true;
+    else if (token.Key == "hidden") format.Hidden = true;
     else return false;
     return true;
   }

@@ -18,7 +18,8 @@ namespace zindora {
 // The first line names the format and its version. "paragraph" starts a paragraph (align is
 // left, right, center or justify; bullet makes it a list entry); "text" adds a run and
 // "picture" a picture to the current paragraph. A record holds words (flags), key=value pairs
-// and, for a run, its text as one quoted string. Quoted strings escape "\" as \\, the quote as
+// and, for a run, its text as one quoted string. The flags of a run are bold, italic,
+// underline, strike, protected and hidden. Quoted strings escape "\" as \\, the quote as
 // \", line feed, carriage return and tab as \n, \r and \t, and other control characters as
 // \u{hex}. A picture's data is the file in base64. Colours are "RRGGBB", sizes in points.
 // Omitted values are the defaults. Readers skip records, words and keys they do not know, so

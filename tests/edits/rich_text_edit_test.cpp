@@ -1,0 +1,90 @@
+// Text typed into a text area on a template reaches the copies on the open pages and templates
+// that use it, as one edit that undo and redo take back and bring again everywhere.
+#include <string>
+
+#include "core/edits/component_edits.h"
+#include "edits/edits_fixture.h"
+
+namespace zindora::test {
+namespace {
+
+class RichTextEditTest : public EditsTest, public ::testing::WithParamInterface<TWebObjectType> {
+public:
+  const std::string& RichText(const std::string& window, const std::string& name) {
+    static const std::string none = "(no text area)";
+    auto* area = dynamic_cast<TWPageObject*>(Window(window).GetPageComponent(name));
+    const std::string* text = area ? RichTextOf(*area) : nullptr;
+    return text ? *text : none;
+  }
+};
+
+TEST_P(RichTextEditTest, TemplateAreaTextReachesItsCopiesAndUndoTakesItBackEverywhere) {
+  TWHTMLWindow& basis = Activate("Basis");
+  auto create = std::make_unique<TCreateEdit>(basis, GetParam(), nullptr, TComponentRect{20, 300, 200, 100});
+  TCreateEdit& created = *create;
+  ASSERT_TRUE(Session->Apply(std::move(create)));
+  TWObject& area = *created.Created();
+  ASSERT_EQ(area.WName, "Textbereich1");
+  // The copies on the template below Basis and on the pages of both templates.
+  const std::vector<std::pair<std::string, std::string>> copies = {{"Unterseite", "Basis_Textbereich1"},
+                                                                   {"index", "Basis_Textbereich1"},
+                                                                   {"Chronik", "Basis_Unterseite_Textbereich1"},
+                                                                   {"Kontakt", "Basis_Unterseite_Textbereich1"}};
+  for (const auto& [window, copy] : copies) ASSERT_EQ(RichText(window, copy), "") << window;
+
+  const std::string content = GetParam() == wotText ? "{\\rtf1\\ansi\\pard Vereinsnachrichten\\par}"
+                                                    : "ZindoraRichText 1\r\nparagraph\r\ntext \"Vereinsnachrichten\"\r\n";
+  const auto before = Files();
+  ASSERT_TRUE(Session->CommitRichText(area, content));
+  EXPECT_EQ(Histories().Of(basis).NextUndo()->Name(), "Text bearbeiten");
+  EXPECT_EQ(RichText("Basis", "Textbereich1"), content);
+  for (const auto& [window, copy] : copies) EXPECT_EQ(RichText(window, copy), content) << window;
+  // Only the template is changed: its dependants receive the copy, they are not edited.
+  EXPECT_TRUE(basis.Modified);
+  EXPECT_FALSE(Window("Chronik").Modified);
+  const auto after = Files();
+
+  ASSERT_TRUE(Session->Undo());
+  EXPECT_EQ(RichText("Basis", "Textbereich1"), "");
+  for (const auto& [window, copy] : copies) EXPECT_EQ(RichText(window, copy), "") << window;
+  EXPECT_EQ(Differences(Files(), before), "");
+  ASSERT_TRUE(Session->Redo());
+  for (const auto& [window, copy] : copies) EXPECT_EQ(RichText(window, copy), content) << window;
+  EXPECT_EQ(Differences(Files(), after), "");
+
+  // The same text again is no edit; a copy cannot be edited on its own.
+  EXPECT_FALSE(Session->CommitRichText(area, content));
+  EXPECT_FALSE(Session->CommitRichText(Component("Chronik", "Basis_Unterseite_Textbereich1"), "{\\rtf1 x}"));
+  EXPECT_EQ(RichText("Chronik", "Basis_Unterseite_Textbereich1"), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, RichTextEditTest, ::testing::Values(wotText, wotText2),
+                         [](const ::testing::TestParamInfo<TWebObjectType>& info) {
+                           return std::string(info.param == wotText ? "OldKind" : "NewKind");
+                         });
+
+// Only an area of the same kind and of that template's name is a copy: a page's own area of the
+// same name and a copy of another template's area keep their text.
+TEST_F(EditsTest, RichTextReachesOnlyTheCopiesOfThatArea) {
+  TWHTMLWindow& unterseite = Activate("Unterseite");
+  auto create = std::make_unique<TCreateEdit>(unterseite, wotText, nullptr, TComponentRect{20, 300, 200, 100});
+  TCreateEdit& created = *create;
+  ASSERT_TRUE(Session->Apply(std::move(create)));
+  // Chronik's own text area is named Geschichte; give Basis an area of the same name as
+  // Unterseite's so that Chronik holds a copy of each.
+  auto onBasis = std::make_unique<TCreateEdit>(Activate("Basis"), wotText, nullptr, TComponentRect{20, 420, 200, 50});
+  ASSERT_TRUE(Session->Apply(std::move(onBasis)));
+  auto& chronik = Window("Chronik");
+  auto* fromUnterseite = dynamic_cast<TWPageObject*>(chronik.GetPageComponent("Unterseite_Textbereich1"));
+  auto* fromBasis = dynamic_cast<TWPageObject*>(chronik.GetPageComponent("Basis_Unterseite_Textbereich1"));
+  ASSERT_TRUE(fromUnterseite && fromBasis);
+  const std::string own = *RichTextOf(static_cast<TWPageObject&>(Component("Chronik", "Geschichte")));
+
+  ASSERT_TRUE(Session->CommitRichText(*created.Created(), "{\\rtf1 Unterseite}"));
+  EXPECT_EQ(*RichTextOf(*fromUnterseite), "{\\rtf1 Unterseite}");
+  EXPECT_EQ(*RichTextOf(*fromBasis), "");
+  EXPECT_EQ(*RichTextOf(static_cast<TWPageObject&>(Component("Chronik", "Geschichte"))), own);
+}
+
+}  // namespace
+}  // namespace zindora::test
