@@ -3,6 +3,7 @@
 
 #include "core/components/bar_chart.h"
 #include "core/components/list_box.h"
+#include "core/components/memo.h"
 #include "core/components/menu_structure.h"
 #include "core/components/radio_group.h"
 #include "core/components/table.h"
@@ -187,6 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TObjectInspector& oi = t.Session->Inspector();
                     t.Session->Apply(std::make_unique<TDialogEdit>(group, "Einträge", [&group, &oi, items] {
                       group.EditItemDlgOk(oi, items);
+                      return true;
+                    }));
+                  }},
+        TEditCase{"MemoText", "Kontakt", "Ändern von Text an Nachricht",
+                  [](EditsTest& t) {
+                    t.Activate("Kontakt");
+                    auto& memo = static_cast<TWMemo&>(t.Component("Kontakt", "Nachricht"));
+                    t.Session->Select(&memo);
+                    TObjectInspector& oi = t.Session->Inspector();
+                    // The text has no setter: the dialog's OK is the edit, its row commit a part of it.
+                    t.Session->Apply(std::make_unique<TDialogEdit>(memo, "Text", [&memo, &oi] {
+                      memo.TextEditDlgOk(oi, "Neue Nachricht\r\nzweite Zeile");
                       return true;
                     }));
                   }},
