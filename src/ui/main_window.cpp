@@ -23,6 +23,7 @@
 #include "platform/program_dir.h"
 #include "ui/about_box.h"
 #include "ui/change_adapter.h"
+#include "ui/dialogs/property_dialogs.h"
 #include "ui/editor/editor_window.h"
 #include "ui/inspector/object_inspector_window.h"
 #include "ui/palette/component_palette.h"
@@ -226,6 +227,8 @@ TfmMain::TfmMain(QWidget* parent)
   Changes = new TChangeAdapter(PrjInfo(), Inspector(), this);
   fmEditor = new TfmEditor(Session(), *Palette, *Changes);
   fmObjectinspector = new TfmObjectinspector(Inspector(), FUiPort, [this] { return PrjInfo().FileDir; }, *Changes);
+  FDialogs = std::make_unique<TPropertyDialogs>(Session(), *Changes, this);
+  fmObjectinspector->SetDialogs(FDialogs.get());
   Docks = new TProjectDocks(*this, Commands(), *Changes, fmEditor, fmObjectinspector);
   FListsDock = Docks->dockPageList;
   FListsDock->installEventFilter(this);
@@ -245,6 +248,7 @@ TfmMain::~TfmMain() {
   fmEditor = nullptr;
   delete fmObjectinspector;
   fmObjectinspector = nullptr;
+  FDialogs.reset();
   delete Changes;
   Changes = nullptr;
   FSession.reset();

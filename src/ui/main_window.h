@@ -22,6 +22,7 @@ class TComponentPalette;
 class TfmEditor;
 class TfmObjectinspector;
 class TProjectDocks;
+class TPropertyDialogs;
 class TfmProjectOptions;
 class TfmWebView;
 
@@ -44,6 +45,8 @@ class TfmMain : public QMainWindow {
   TTextContentBuffer& TextContentBuffer() { return FSession->TextContentBuffer(); }
   TObjectInspector& Inspector() { return FSession->Inspector(); }
   TProjectCommands& Commands() { return FSession->Commands(); }
+  // The property dialogs of the inspector's ellipsis buttons.
+  TPropertyDialogs& Dialogs() { return *FDialogs; }
   // Shows the commands' caption, enabled state and open windows again.
   void ShowCommandState();
   // Opens a project file as "Projekt öffnen" does after its dialog.
@@ -128,6 +131,7 @@ class TfmMain : public QMainWindow {
   TQtMetrics FMetrics;
   TQtUiPort FUiPort;
   std::unique_ptr<TSession> FSession;
+  std::unique_ptr<TPropertyDialogs> FDialogs;
   // "Programm beenden" has closed the project already.
   bool ExitConfirmed = false;
   // The width the user gave the page list and inspector, kept when the window changes size.

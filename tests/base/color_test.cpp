@@ -65,3 +65,25 @@ TEST(Color, RowTextIsReadTrimmedAndCutToSixCharacters) {
   EXPECT_EQ(ColorFromRowText("   "), -1);
   EXPECT_EQ(ColorFromRowText("rot"), -1);
 }
+
+namespace zindora {
+namespace {
+
+// The colour-name table for colours shown as words, written from the table of colour values.
+TEST(Color, ColoursShownAsWordsHaveGermanNames) {
+  const std::pair<TColor, const char*> table[] = {
+      {0x00000000, "Schwarz"},  {0x00000080, "Braun"},  {0x000000FF, "Rot"},        {0x00008000, "Grün"},
+      {0x00008080, "Olivgrün"}, {0x0000FF00, "Limone"}, {0x0000FFFF, "Gelb"},       {0x00800000, "Dunkelblau"},
+      {0x00800080, "Purpur"},   {0x00808000, "Grünblau"}, {0x00808080, "Grau"},     {0x00A4A0A0, "Mittelgrau"},
+      {0x00C0C0C0, "Silber"},   {0x00C0DCC0, "Dollargrün"}, {0x00F0CAA6, "Himmelblau"}, {0x00F0FBFF, "Creme"},
+      {0x00FF0000, "Blau"},     {0x00FF00FF, "Fuchsie"}, {0x00FFFF00, "Aquamarin"}, {0x00FFFFFF, "Weiß"}};
+  for (const auto& [colour, name] : table) {
+    EXPECT_EQ(GermanColorName(colour), name) << ColorToHTML(colour);
+    EXPECT_EQ(ColorWord(colour), name);
+  }
+  EXPECT_EQ(GermanColorName(0x00563412), "");
+  EXPECT_EQ(ColorWord(0x00563412), "#123456");
+}
+
+}  // namespace
+}  // namespace zindora

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/components/memo.h"
+#include "core/components/radio_group.h"
 #include "core/components/rect_text_object.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
@@ -204,4 +206,41 @@ TEST_F(TemplatePropagation, OnlyOpenDependantsWithTheRightKindOfCopyAreReached) 
   // A page whose template is only recorded (its window is closed) has nothing to reach.
   Project.PageInfoList.Add("Zu").TemplateName = "T";
   EXPECT_EQ(Enter(x, oiiText, "wieder"), srApplied);
+}
+
+// The text of a text-entry area and the options of a radio group have no setter: their dialogs'
+// OK hands them on to the copies of open dependants, whose views are told.
+TEST_F(TemplatePropagation, DialogValuesWithoutASetterReachTheCopies) {
+  TWHTMLWindow& t = Window(true, "T");
+  TWHTMLWindow& p = Window(false, "P", "T");
+  const auto place = [](TWHTMLWindow& w, std::unique_ptr<TWPageObject> object, const std::string& name) -> TWObject& {
+    object->WName = name;
+    if (name.find('_') != std::string::npos) {
+      object->IsFromTemplate = true;
+      object->FromTemplateName = "T";
+    }
+    return w.AddComponent(std::move(object));
+  };
+  auto& memo = static_cast<TWMemo&>(place(t, std::make_unique<TWMemo>(t, 0, 0, 100, 50), "Notiz"));
+  auto& memoCopy = static_cast<TWMemo&>(place(p, std::make_unique<TWMemo>(p, 0, 0, 100, 50), "T_Notiz"));
+  auto& group = static_cast<TWRadioGroup&>(place(t, std::make_unique<TWRadioGroup>(t, 0, 60, 100, 50), "Wahl"));
+  auto& groupCopy = static_cast<TWRadioGroup&>(place(p, std::make_unique<TWRadioGroup>(p, 0, 60, 100, 50), "T_Wahl"));
+  TChangeRecorder changed;
+  Project.AddObserver(&changed);
+
+  Project.ActPageObject = &t;
+  Inspector.Fill(memo);
+  memo.TextEditDlgOk(Inspector, "Zeile eins\r\nZeile zwei");
+  EXPECT_EQ(memoCopy.WText, "Zeile eins\r\nZeile zwei");
+  EXPECT_EQ(changed.ChangedWith(&memo, oiiText), 1) << "the design memo shows the text";
+  EXPECT_EQ(changed.ChangedWith(&memoCopy, oiiText), 1);
+
+  const std::vector<TWRadioGroupItem> options{{"Ja", "j", false, false}, {"Nein", "n", false, true}};
+  Inspector.Fill(group);
+  group.EditItemDlgOk(Inspector, options);
+  EXPECT_EQ(groupCopy.WItems, options);
+  EXPECT_EQ(groupCopy.WItemIndex, 1);
+  EXPECT_EQ(groupCopy.WItemList, (std::vector<std::string>{"Ja", "Nein"}));
+  EXPECT_EQ(changed.ChangedWith(&groupCopy, oiiItems), 1);
+  Project.RemoveObserver(&changed);
 }

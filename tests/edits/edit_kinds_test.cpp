@@ -3,6 +3,7 @@
 
 #include "core/components/bar_chart.h"
 #include "core/components/list_box.h"
+#include "core/components/memo.h"
 #include "core/components/menu_structure.h"
 #include "core/components/radio_group.h"
 #include "core/components/table.h"
@@ -199,6 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
                   [](EditsTest& t) {
                     ASSERT_TRUE(t.Session->CommitRichText(t.Component("index", "Willkommen"),
                                                           "ZindoraRichText 1\r\nparagraph\r\ntext \"Neu\"\r\n"));
+                  }},
+        TEditCase{"MemoText", "Kontakt", "Ändern von Text an Nachricht",
+                  [](EditsTest& t) {
+                    t.Activate("Kontakt");
+                    auto& memo = static_cast<TWMemo&>(t.Component("Kontakt", "Nachricht"));
+                    t.Session->Select(&memo);
+                    TObjectInspector& oi = t.Session->Inspector();
+                    // The text has no setter: the dialog's OK is the edit, its row commit a part of it.
+                    t.Session->Apply(std::make_unique<TDialogEdit>(memo, "Text", [&memo, &oi] {
+                      memo.TextEditDlgOk(oi, "Neue Nachricht\r\nzweite Zeile");
+                      return true;
+                    }));
                   }},
         TEditCase{"ListBoxEntries", "Kontakt", "Ändern von Einträge an Abteilung",
                   [](EditsTest& t) {

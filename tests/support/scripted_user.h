@@ -54,4 +54,18 @@ inline TScriptedUser::TStep Press(const QString& text, const QString& button, QS
   };
 }
 
+// Works the modal dialog of type `TDialog` (the first one that shows) with `work`, which ends
+// by closing it (its OK or cancel button); other modal windows are left to later steps. A dialog
+// that `work` left open (a failed check returns early) is cancelled, so the test goes on.
+template <class TDialog>
+TScriptedUser::TStep Work(std::function<void(TDialog&)> work) {
+  return [work = std::move(work)](QWidget* modal) {
+    auto* dialog = qobject_cast<TDialog*>(modal);
+    if (!dialog) return false;
+    work(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+    return true;
+  };
+}
+
 }  // namespace zindora::test

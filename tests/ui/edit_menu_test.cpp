@@ -5,12 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <filesystem>
-
 #include "core/components/page_object.h"
 #include "core/edits/component_edits.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
+#include "support/example_window.h"
 #include "ui/application_init.h"
 #include "ui/editor/editor_window.h"
 #include "ui/main_window.h"
@@ -19,13 +18,7 @@ using namespace zindora;
 
 namespace {
 
-// The example project copied into a fresh folder and opened in the window.
-bool OpenExample(TfmMain& w, const QTemporaryDir& dir) {
-  namespace fs = std::filesystem;
-  const fs::path target = fs::path(dir.path().toStdString()) / "Verein";
-  fs::copy(fs::path(ZINDORA_SOURCE_DIR) / "examples" / "Verein", target, fs::copy_options::recursive);
-  return w.OpenProjectFile(QString::fromStdString((target / "Verein.tpr").string()));
-}
+using test::OpenExample;
 
 TWPosPageObject& Component(TfmMain& w, const char* window, const char* name) {
   TWHTMLWindow* page = w.PrjInfo().PageList.Find(window);

@@ -47,6 +47,12 @@ std::string StandardColorName(TColor color);
 // colour text and, for a named colour, a blank and its name: "       FFFFFF White".
 std::string ColorRowText(TColor color);
 
+// The German name of a colour where a colour is shown as a word ("Schwarz", "Dollargrün"); empty
+// for a colour without one.
+std::string GermanColorName(TColor color);
+// A colour as a word: its German name, else "#" and its colour text ("#123456").
+std::string ColorWord(TColor color);
+
 // The colour of a colour row's text: trimmed at both ends, its first six characters read.
 TColor ColorFromRowText(std::string_view text);
 

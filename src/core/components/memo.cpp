@@ -88,10 +88,22 @@ TSetResult TWMemo::SetValue(const std::string& sv, TObjectInspectorItem oi) {
 }
 
 void TWMemo::TextEditDlgOk(TObjectInspector& oi, const std::string& text) {
-  WText = text;
+  if (WText != text) {
+    WText = text;
+    // The text has no setter: the design memo and the copies on open dependants learn of it here.
+    WPage->HandOnEdit(*this, text, oiiText);
+    WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiText}});
+  }
   if (oi.Object() != this || !oi.SelectRow(oiiText)) return;
   oi.Commit();
   oi.SetObjectsinspectorValueByItem(oiiText, DelimitedText(TextLines(text), ',', '"'));
+}
+
+void TWMemo::TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) {
+  const auto* memo = dynamic_cast<const TWMemo*>(&original);
+  if (oi != oiiText || !memo || memo->WText == WText) return;
+  WText = memo->WText;
+  WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiText}});
 }
 
 std::optional<int> TWMemo::DesignClientWidth() const {

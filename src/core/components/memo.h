@@ -34,6 +34,8 @@ public:
   // the "Text" row is committed and then shows the text's lines as delimited text until the
   // rows are read again.
   void TextEditDlgOk(TObjectInspector& oi, const std::string& text);
+  // A template copy takes the text of the memo it copies when a text edit is handed on.
+  void TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) override;
 
   // The design memo's inner size after a new "Zeichen pro Zeile" or "Zeilen": WCols letters
   // "X" wide, WRows font heights high. Nothing without measurements.

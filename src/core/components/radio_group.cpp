@@ -54,10 +54,19 @@ void TWRadioGroup::SetItems(std::vector<TWRadioGroupItem> items) {
 
 void TWRadioGroup::EditItemDlgOk(TObjectInspector& oi, std::vector<TWRadioGroupItem> items) {
   SetItems(std::move(items));
+  // The options have no setter: the copies on open dependants take them over here.
+  WPage->HandOnEdit(*this, ItemsText(), oiiItems);
   WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiItems, oiiSelectFirst}});
   if (oi.Object() != this) return;
   oi.SetObjectsinspectorValueByItem(oiiItems, ItemsText());
   oi.SetObjectsinspectorValueByItem(oiiSelectFirst, WItemIndex < 0 ? " " : SelectedText());
+}
+
+void TWRadioGroup::TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) {
+  const auto* group = dynamic_cast<const TWRadioGroup*>(&original);
+  if (oi != oiiItems || !group || group->WItems == WItems) return;
+  SetItems(group->WItems);
+  WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiItems, oiiSelectFirst}});
 }
 
 std::string TWRadioGroup::ItemsText() const {

@@ -44,6 +44,8 @@ public:
   // The options dialog ended with OK: the options are replaced, the page is modified, and the
   // rows "Einträge" and "Ausgewählt" show the new texts (a single blank when none is selected).
   void EditItemDlgOk(TObjectInspector& oi, std::vector<TWRadioGroupItem> items);
+  // A template copy takes the options of the group it copies when an options edit is handed on.
+  void TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) override;
 
   // The "Einträge" value: the option texts joined by ", ".
   std::string ItemsText() const;

@@ -165,13 +165,20 @@ const std::vector<std::string>& GenericFontFamilyEntries() {
   return entries;
 }
 
+std::string GenericFamilyWord(const std::string& entry) { return Trim(entry.substr(0, entry.find('('))); }
+
+int GenericFamilyIndex(const std::string& font) {
+  const auto& entries = GenericFontFamilyEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (GenericFamilyWord(entries[i]) == font) return static_cast<int>(i);
+  return -1;
+}
+
 std::string DesignFontName(const std::vector<std::string>& fontList, TMetrics* metrics) {
   const std::string first = fontList.empty() ? std::string() : fontList.front();
   if (!first.empty()) {
     static const char* const standIns[] = {"Arial", "Arial", "Comic Sans MS", "Brush Script MT", "Courier"};
-    const auto& families = GenericFontFamilyEntries();
-    for (std::size_t i = 0; i < families.size(); ++i)
-      if (Trim(families[i].substr(0, families[i].find('('))) == first) return standIns[i];
+    if (const int generic = GenericFamilyIndex(first); generic >= 0) return standIns[generic];
   }
   const auto installed = [metrics](const std::string& name) {
     return metrics && !name.empty() && metrics->IsFontInstalled(name);

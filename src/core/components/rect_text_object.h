@@ -72,5 +72,10 @@ std::string DesignFontName(const std::vector<std::string>& fontList, TMetrics* m
 
 // The generic families offered by the font dialog, as the dialog lists them.
 const std::vector<std::string>& GenericFontFamilyEntries();
+// The family word of a generic entry: the text before its "(", trimmed ("serif (mit Serifen)"
+// gives "serif").
+std::string GenericFamilyWord(const std::string& entry);
+// The position of `font` among the generic entries by family word; -1 when it is none of them.
+int GenericFamilyIndex(const std::string& font);
 
 }  // namespace zindora

@@ -1,6 +1,5 @@
 #include "ui/inspector/object_inspector_window.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +18,8 @@
 #include "core/ports/ui_port.h"
 #include "ui/change_adapter.h"
 #include "ui/design_surface/design_look.h"
+#include "ui/dialogs/property_dialogs.h"
+#include "ui/inspector/color_box.h"
 #include "ui/inspector/duration_editor.h"
 #include "ui/inspector/value_choosers.h"
 
@@ -28,12 +29,6 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string S(const QString& text) { return text.toStdString(); }
-
-// The colours the colour box offers before its custom entry.
-constexpr TColor StandardColors[] = {clBlack, clMaroon,  clGreen, clOlive,     clNavy,     clPurple, clTeal,
-                                     clGray,  clSilver,  clRed,   clLime,      clYellow,   clBlue,   clFuchsia,
-                                     clAqua,  clWhite,   clMoneyGreen, clSkyBlue, clCream, clMedGray};
-const char* const CustomColorEntry = "Benutzerdefiniert...";
 
 // Draws the colour square at the left of a colour row's value cell; the row text's seven
 // leading blanks keep the digits clear of it.
@@ -171,33 +166,9 @@ void TfmObjectinspector::PlaceEditor() {
 
 QWidget* TfmObjectinspector::MakeEditor(TWObjectinspectorItem& row) {
   if (row.ValueEditor == vekColorBox) {
-    auto* box = new QComboBox;
-    box->setObjectName(QStringLiteral("StandardColorBox"));
-    const TColor current = ColorFromRowText(row.Value);
-    bool listed = false;
-    for (const TColor colour : StandardColors) {
-      QPixmap swatch(12, 12);
-      swatch.fill(ToQColor(colour));
-      box->addItem(QIcon(swatch), Q(StandardColorName(colour)), colour);
-      if (colour == current) {
-        box->setCurrentIndex(box->count() - 1);
-        listed = true;
-      }
-    }
-    box->addItem(QString::fromUtf8(CustomColorEntry), -1);
-    if (!listed) {
-      box->insertItem(0, Q(ColorRowText(current)).trimmed(), current);
-      box->setCurrentIndex(0);
-    }
-    connect(box, &QComboBox::activated, this, [this, box](int index) {
-      TColor colour = box->itemData(index).toInt();
-      if (box->itemText(index) == QString::fromUtf8(CustomColorEntry)) {
-        const QColor chosen = QColorDialog::getColor(Qt::white, this);
-        if (!chosen.isValid()) return;
-        colour = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
-      }
-      Edited(ColorRowText(colour), true);
-    });
+    auto* box = new TColorBox;
+    box->SetColor(ColorFromRowText(row.Value));
+    connect(box, &TColorBox::ColorChosen, this, [this](TColor colour) { Edited(ColorRowText(colour), true); });
     return box;
   }
   if (row.ValueEditor == vekTimeUnits) {
@@ -273,10 +244,23 @@ void TfmObjectinspector::Commit() {
   if (FEditor && Inspector.CurrentRow()) FShownValue = Inspector.CurrentRow()->Value;
 }
 
+void TfmObjectinspector::SetDialogs(TPropertyDialogs* dialogs) {
+  Dialogs = dialogs;
+  PlaceEditor();
+}
+
 std::function<void()> TfmObjectinspector::ChoiceOf(const TWObjectinspectorItem& row) {
   const TObjectInspectorItem id = row.ID;
   const TWObject* object = Inspector.Object();
   if (!object) return {};
+  if (Dialogs)
+    if (std::function<void()> dialog = Dialogs->OpenerOf(row)) {
+      // The dialog commits through the inspector; what the cell shows follows its change events.
+      return [this, dialog] {
+        CommitChanged();
+        dialog();
+      };
+    }
   if (id == oiiFileName && object->WOType == wotImage)
     return [this] {
       if (const auto value = ChoosePictureFile(Ui, ProjectDir(), Inspector.CurrentRow()->Value)) Edited(*value, true);

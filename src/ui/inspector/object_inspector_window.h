@@ -14,6 +14,7 @@ namespace zindora {
 
 class TChangeAdapter;
 class TObjectInspector;
+class TPropertyDialogs;
 class TUiPort;
 class TWObjectinspectorItem;
 
@@ -21,8 +22,8 @@ class TWObjectinspectorItem;
 // the left ("Eigenschaft "), values on the right ("Wert"). The current row's value cell gets
 // the editor its row asks for: a typed field with the row's key filter, a drop-down of the pick
 // list (which takes only its entries when the row is read-only), the colour box with its
-// swatch, the number-and-unit editor of durations, or an ellipsis button for a file or folder
-// choice. Whatever the user types is the current row's value at once; the row is committed to
+// swatch, the number-and-unit editor of durations, or an ellipsis button that opens the row's
+// file or folder choice or its property dialog. Whatever the user types is the current row's value at once; the row is committed to
 // the object when the cell is left, on Enter, on a choice in a list, and before the selection
 // or the tab changes. A refused value comes back with a beep (the object's setter does that).
 class TfmObjectinspector : public QWidget {
@@ -44,6 +45,10 @@ class TfmObjectinspector : public QWidget {
 
   void Changed(const TChange& change);
 
+  // The property dialogs the ellipsis buttons open; without them only the file and folder
+  // choices have a button. Not owned.
+  void SetDialogs(TPropertyDialogs* dialogs);
+
  private:
   void ShowRows();
   void ShowValues();
@@ -53,13 +58,14 @@ class TfmObjectinspector : public QWidget {
   // The cell of the current row now reads `text`; `commit`: commit it at once.
   void Edited(const std::string& text, bool commit);
   void Commit();
-  // The file or folder choice behind the ellipsis of a row; none for rows whose dialog is not
-  // there yet.
+  // The file or folder choice or the dialog behind the ellipsis of a row; none for rows whose
+  // dialog is not there yet.
   std::function<void()> ChoiceOf(const TWObjectinspectorItem& row);
 
   TObjectInspector& Inspector;
   TUiPort& Ui;
   std::function<std::string()> ProjectDir;
+  TPropertyDialogs* Dialogs = nullptr;
   QWidget* FEditor = nullptr;
   std::string FShownValue;  // the current row's value when its editor was laid over it
   bool FBusy = false;

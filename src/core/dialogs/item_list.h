@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace zindora {
+
+// The ordered list of a property dialog with its chosen entry (-1: none): the arrows move the
+// chosen entry one place, never past either end, and it stays chosen.
+template <class T>
+class TItemList {
+public:
+  TItemList() = default;
+  explicit TItemList(std::vector<T> items) : Items(std::move(items)) {}
+
+  int Count() const { return static_cast<int>(Items.size()); }
+  const std::vector<T>& All() const { return Items; }
+  const T& At(int index) const { return Items[static_cast<std::size_t>(index)]; }
+  T& At(int index) { return Items[static_cast<std::size_t>(index)]; }
+
+  int Chosen() const { return FChosen; }
+  bool HasChoice() const { return FChosen >= 0; }
+  // Chooses the entry; an index outside the list chooses none.
+  void Choose(int index) { FChosen = index >= 0 && index < Count() ? index : -1; }
+
+  bool MoveChosen(int delta) {
+    const int target = FChosen + delta;
+    if (FChosen < 0 || target < 0 || target >= Count()) return false;
+    std::swap(Items[static_cast<std::size_t>(FChosen)], Items[static_cast<std::size_t>(target)]);
+    FChosen = target;
+    return true;
+  }
+
+  // An added entry goes after the chosen one, which it replaces as the choice, or at the end
+  // when none is chosen; a changed entry replaces the chosen one.
+  void Put(T item, bool isNew) {
+    if (!isNew && FChosen >= 0) {
+      Items[static_cast<std::size_t>(FChosen)] = std::move(item);
+    } else if (FChosen >= 0) {
+      Items.insert(Items.begin() + FChosen + 1, std::move(item));
+      ++FChosen;
+    } else {
+      Items.push_back(std::move(item));
+    }
+  }
+  void Append(T item) { Items.push_back(std::move(item)); }
+
+  // Deletes the chosen entry while more than `keep` entries are left; the entry now at its
+  // place (or the last one) becomes the choice.
+  bool DeleteChosen(int keep) {
+    if (FChosen < 0 || Count() <= keep) return false;
+    Items.erase(Items.begin() + FChosen);
+    if (FChosen >= Count()) FChosen = Count() - 1;
+    return true;
+  }
+
+private:
+  std::vector<T> Items;
+  int FChosen = -1;
+};
+
+}  // namespace zindora

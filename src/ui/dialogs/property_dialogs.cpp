@@ -1,0 +1,145 @@
+#include "ui/dialogs/property_dialogs.h"
+
+#include <memory>
+
+#include "core/commands/session.h"
+#include "core/components/bar_chart.h"
+#include "core/components/list_box.h"
+#include "core/components/memo.h"
+#include "core/components/radio_group.h"
+#include "core/components/rect_text_object.h"
+#include "core/edits/component_edits.h"
+#include "core/model/html_window.h"
+#include "core/model/object_inspector.h"
+#include "core/ports/metrics_port.h"
+#include "ui/dialogs/bar_chart_data_dialog.h"
+#include "ui/dialogs/font_dialog.h"
+#include "ui/dialogs/list_box_entries_dialog.h"
+#include "ui/dialogs/radio_options_dialog.h"
+#include "ui/dialogs/text_list_dialog.h"
+
+namespace zindora {
+
+TPropertyDialogs::TPropertyDialogs(TSession& session, TChangeAdapter& changes, QWidget* parent)
+    : Session(session), Changes(changes), Parent(parent) {}
+
+std::function<void()> TPropertyDialogs::OpenerOf(const TWObjectinspectorItem& row) {
+  TWObject* object = Session.Inspector().Object();
+  if (!object || row.EditStyle != esEllipsis) return {};
+  // The row is gone once the dialog's edit has filled the inspector again: the opener keeps copies.
+  const std::string caption = row.Name;
+  const std::string value = row.Value;
+  switch (row.ID) {
+    case oiiFontList:
+      if (!dynamic_cast<TWPlaceableRectTextObject*>(object)) return {};
+      return [this, caption, value] { EditFonts(caption, value); };
+    case oiiText:
+      if (object->WOType != wotMemo) return {};
+      return [this, caption] { EditMemoText(caption); };
+    case oiiKeywords:
+      if (!object->IsPageWindow()) return {};
+      return [this, caption, value] { EditKeywords(caption, value); };
+    case oiiItems:
+      if (object->WOType == wotRadioGroup) return [this, caption] { EditRadioOptions(caption); };
+      if (object->WOType == wotListBox)
+        return [this, object] { ListBoxEntriesDialog().ShowFor(static_cast<TWListBox&>(*object)); };
+      return {};
+    case oiiDataValues:
+      if (object->WOType != wotBarChart) return {};
+      return [this, caption] { EditBarValues(caption); };
+    default: return {};
+  }
+}
+
+TfmFontDialog& TPropertyDialogs::FontDialog() {
+  if (!FFontDialog) {
+    TMetrics* metrics = Session.PrjInfo().Metrics;
+    FFontDialog = new TfmFontDialog(metrics ? metrics->InstalledFonts() : std::vector<std::string>{}, Session.Ui(),
+                                    Parent);
+  }
+  return *FFontDialog;
+}
+
+TDlgTextList& TPropertyDialogs::TextListDialog() {
+  if (!FTextListDialog) FTextListDialog = new TDlgTextList(Parent);
+  return *FTextListDialog;
+}
+
+TdlgEditItem2& TPropertyDialogs::RadioOptionsDialog() {
+  if (!FRadioOptionsDialog) FRadioOptionsDialog = new TdlgEditItem2(Parent);
+  return *FRadioOptionsDialog;
+}
+
+TdlgBarChartData& TPropertyDialogs::BarValuesDialog() {
+  if (!FBarValuesDialog) FBarValuesDialog = new TdlgBarChartData(Parent);
+  return *FBarValuesDialog;
+}
+
+TdlgEditItem& TPropertyDialogs::ListBoxEntriesDialog() {
+  if (!FListBoxEntriesDialog) FListBoxEntriesDialog = new TdlgEditItem(Session, Changes, Parent);
+  return *FListBoxEntriesDialog;
+}
+
+void TPropertyDialogs::EditFonts(const std::string& caption, const std::string& value) {
+  auto* object = dynamic_cast<TWPlaceableRectTextObject*>(Session.Inspector().Object());
+  if (!object) return;
+  const auto fonts = FontDialog().Edit(caption + "-Editor", FontListFromText(value));
+  if (!fonts || Session.Inspector().Object() != object) return;
+  // An empty choice beeps and keeps the fonts; any other is the committed row: one edit.
+  object->CommitFontList(Session.Inspector(), *fonts);
+}
+
+void TPropertyDialogs::EditMemoText(const std::string& caption) {
+  auto* memo = dynamic_cast<TWMemo*>(Session.Inspector().Object());
+  if (!memo) return;
+  const auto text = TextListDialog().EditText(caption + "-Editor", memo->WText);
+  if (!text || Session.Inspector().Object() != memo) return;
+  TObjectInspector& oi = Session.Inspector();
+  Session.Apply(std::make_unique<TDialogEdit>(*memo, caption, [memo, &oi, text = *text] {
+    memo->TextEditDlgOk(oi, text);
+    return true;
+  }));
+  ShowRowAgain(oiiText);
+}
+
+void TPropertyDialogs::EditKeywords(const std::string& caption, const std::string& value) {
+  TWObject* window = Session.Inspector().Object();
+  const auto keywords = TextListDialog().EditCommaList(caption + "-Editor", value);
+  TObjectInspector& oi = Session.Inspector();
+  if (!keywords || oi.Object() != window || !oi.SelectRow(oiiKeywords)) return;
+  oi.SetCurrentValue(*keywords);
+  oi.Commit();
+}
+
+void TPropertyDialogs::EditRadioOptions(const std::string& caption) {
+  auto* group = dynamic_cast<TWRadioGroup*>(Session.Inspector().Object());
+  if (!group) return;
+  const auto options = RadioOptionsDialog().Edit(group->WItems);
+  if (!options || Session.Inspector().Object() != group) return;
+  TObjectInspector& oi = Session.Inspector();
+  Session.Apply(std::make_unique<TDialogEdit>(*group, caption, [group, &oi, options = *options] {
+    group->EditItemDlgOk(oi, options);
+    return true;
+  }));
+  ShowRowAgain(oiiItems);
+}
+
+void TPropertyDialogs::EditBarValues(const std::string& caption) {
+  auto* chart = dynamic_cast<TWBarChart*>(Session.Inspector().Object());
+  if (!chart) return;
+  const auto values = BarValuesDialog().Edit(chart->DataItems(), chart->WValueType, Session.PrjInfo().FormatSettings);
+  if (!values || Session.Inspector().Object() != chart) return;
+  Session.Apply(std::make_unique<TDialogEdit>(*chart, caption, [chart, values = *values] {
+    chart->SetDataItems(values);
+    return true;
+  }));
+  ShowRowAgain(oiiDataValues);
+}
+
+void TPropertyDialogs::ShowRowAgain(int id) {
+  TObjectInspector& oi = Session.Inspector();
+  if (!oi.Object() || !oi.SelectRow(static_cast<TObjectInspectorItem>(id))) return;
+  oi.Notify({ckRowsChanged, oi.Object(), {}});
+}
+
+}  // namespace zindora

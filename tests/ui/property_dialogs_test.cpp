@@ -1,0 +1,541 @@
+// The property dialogs in the real main window, opened by the inspector's ellipsis buttons and
+// worked like a user: each dialog's main path, the edge cases that matter, Cancel changing
+// nothing, and OK being one edit that one Ctrl+Z undoes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/color.h"
+#include "core/components/bar_chart.h"
+#include "core/components/list_box.h"
+#include "core/components/memo.h"
+#include "core/components/radio_group.h"
+#include "core/components/rect_text_object.h"
+#include "core/model/html_window.h"
+#include "core/model/object_inspector.h"
+#include "core/model/project_info.h"
+#include "support/example_window.h"
+#include "support/scripted_user.h"
+#include "ui/application_init.h"
+#include "ui/dialogs/bar_chart_data_dialog.h"
+#include "ui/dialogs/font_dialog.h"
+#include "ui/dialogs/list_box_entries_dialog.h"
+#include "ui/dialogs/radio_options_dialog.h"
+#include "ui/dialogs/property_dialogs.h"
+#include "ui/dialogs/text_list_dialog.h"
+#include "ui/dialogs/url_input_dialog.h"
+#include "ui/inspector/color_box.h"
+#include "ui/inspector/object_inspector_window.h"
+#include "ui/main_window.h"
+
+using namespace zindora;
+using namespace zindora::test;
+
+namespace {
+
+// The example project in the main window, with the object of one case selected.
+struct TDialogFixture {
+  QTemporaryDir Dir;
+  TfmMain W;
+  TWHTMLWindow* Window = nullptr;
+  TWObject* Object = nullptr;
+
+  bool Open(const char* window, const char* component) {
+    W.show();
+    W.activateWindow();
+    if (!QTest::qWaitForWindowActive(&W) || !OpenExample(W, Dir)) return false;
+    Object = SelectInExample(W, window, component);
+    Window = OpenWindow(W, window);
+    ComponentName = component;
+    return Object && Window;
+  }
+  // The case's object as it stands now (an undo may have rebuilt it).
+  TWObject& Current() {
+    TWObject* component = ComponentName.empty() ? nullptr : Window->GetPageComponent(ComponentName);
+    return component ? *component : *Window;
+  }
+  std::string ComponentName;
+
+  // The value the inspector shows in the row of that caption.
+  QString Cell(const char* caption) const {
+    const TObjectInspector& oi = const_cast<TfmMain&>(W).Inspector();
+    for (int line = 0; line < oi.Count(); ++line)
+      if (oi.Row(line).Name == caption) return W.fmObjectinspector->vlObjectValues->item(line, 1)->text();
+    return {};
+  }
+
+  // Makes the row of that caption current; the editor over its value cell, if any.
+  QWidget* Editor(const char* caption) {
+    TObjectInspector& oi = W.Inspector();
+    for (int line = 0; line < oi.Count(); ++line) {
+      if (oi.Row(line).Name != caption) continue;
+      W.fmObjectinspector->SelectLine(line);
+      return W.fmObjectinspector->CurrentEditor();
+    }
+    return nullptr;
+  }
+  // The ellipsis button of the row of that caption, made current; none when the row has none.
+  QToolButton* Ellipsis(const char* caption) {
+    QWidget* editor = Editor(caption);
+    return editor ? editor->findChild<QToolButton*>(QStringLiteral("EllipsisButton")) : nullptr;
+  }
+
+  // Opens the row's dialog and lets the user work it through the steps; true when every step ran.
+  bool Run(const char* caption, std::vector<TScriptedUser::TStep> steps) {
+    QToolButton* button = Ellipsis(caption);
+    if (!button) return false;
+    TScriptedUser user(std::move(steps));
+    button->click();
+    return user.Done();
+  }
+
+  // Ctrl+Z in the main window, which is active again once the dialog has gone.
+  void Undo() {
+    W.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&W));
+    QTest::keyClick(&W, Qt::Key_Z, Qt::ControlModifier);
+  }
+};
+
+std::vector<std::string> ListTexts(const QListWidget* list) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+  return texts;
+}
+
+// One dialog as a case: the object whose row opens it, the user's work in it before OK or
+// Cancel, what the object shows of the change, and that reading after OK.
+struct TDialogCase {
+  const char* Label;
+  const char* Window;
+  const char* Component;  // empty: the window itself
+  const char* Caption;    // the row
+  std::function<void(QDialog&)> Work;
+  std::function<std::string(TWObject&)> Probe;
+  std::string AfterOk;
+};
+
+std::string Joined(const std::vector<std::string>& list) {
+  std::string text;
+  for (const std::string& entry : list) text += (text.empty() ? "" : "|") + entry;
+  return text;
+}
+
+std::vector<TDialogCase> Cases() {
+  return {
+      {"fonts", "Kontakt", "NameText", "Schrift",
+       [](QDialog& d) {
+         auto& dialog = static_cast<TfmFontDialog&>(d);
+         QCOMPARE(dialog.windowTitle(), QStringLiteral("Schrift-Editor"));
+         QCOMPARE(ListTexts(dialog.lbFontNames), std::vector<std::string>{"Arial"});
+         dialog.btnNew->click();
+         dialog.cbGeneric->setCurrentIndex(0);
+         dialog.btnGroupOK->click();
+         dialog.lbFontNames->setCurrentRow(0);
+         dialog.btnDown->click();
+       },
+       [](TWObject& o) { return Joined(static_cast<TWPlaceableRectTextObject&>(o).WFontList); }, "serif|Arial"},
+      {"memo text", "Kontakt", "Nachricht", "Text",
+       [](QDialog& d) {
+         auto& dialog = static_cast<TDlgTextList&>(d);
+         QCOMPARE(dialog.windowTitle(), QStringLiteral("Text-Editor"));
+         QCOMPARE(dialog.mmListItems->toPlainText(), QStringLiteral("Ihre Nachricht an uns:\n"));
+         dialog.mmListItems->moveCursor(QTextCursor::End);
+         QTest::keyClicks(dialog.mmListItems, "Hallo, Welt");
+       },
+       [](TWObject& o) { return static_cast<TWMemo&>(o).WText; }, "Ihre Nachricht an uns:\r\nHallo, Welt"},
+      {"keywords", "Kontakt", "", "Schlagwörter",
+       [](QDialog& d) {
+         auto& dialog = static_cast<TDlgTextList&>(d);
+         QCOMPARE(dialog.windowTitle(), QStringLiteral("Schlagwörter-Editor"));
+         QCOMPARE(dialog.mmListItems->toPlainText(), QString());
+         // Blanks, commas and semicolons make no part of a keyword.
+         QTest::keyClicks(dialog.mmListItems, "Verein, Sport;");
+         QTest::keyClick(dialog.mmListItems, Qt::Key_Return);
+         QTest::keyClicks(dialog.mmListItems, "Kontakt");
+         QCOMPARE(dialog.mmListItems->toPlainText(), QStringLiteral("VereinSport\nKontakt"));
+       },
+       [](TWObject& o) { return Joined(static_cast<TWHTMLWindow&>(o).WKeywords); }, "VereinSport|Kontakt"},
+      {"radio options", "Kontakt", "Anrede", "Einträge",
+       [](QDialog& d) {
+         auto& dialog = static_cast<TdlgEditItem2&>(d);
+         QCOMPARE(dialog.windowTitle(), QStringLiteral("Einträge bearbeiten"));
+         QCOMPARE(ListTexts(dialog.lbItems), (std::vector<std::string>{"Frau", "Herr", "keine Angabe"}));
+         dialog.lbItems->setCurrentRow(0);
+         dialog.btnAdd->click();
+         QVERIFY(dialog.gbEditItem->isVisible());
+         QVERIFY(!dialog.btnCancel->isVisible());
+         QVERIFY(!dialog.lbItems->isEnabled());
+         QCOMPARE(dialog.edText->text(), QStringLiteral("Option 4"));
+         QCOMPARE(dialog.edValue->text(), QStringLiteral("Wert 4"));
+         dialog.edText->setText(QStringLiteral(" Divers "));
+         dialog.edValue->setText(QStringLiteral("d"));
+         dialog.cbSelected->setChecked(true);
+         dialog.btnGroupOK->click();
+         QVERIFY(!dialog.gbEditItem->isVisible());
+         QVERIFY(dialog.btnCancel->isVisible());
+       },
+       [](TWObject& o) {
+         const auto& group = static_cast<TWRadioGroup&>(o);
+         return group.ItemsText() + "|" + group.SelectedText();
+       },
+       "Frau, Divers, Herr, keine Angabe|Divers"},
+      {"bar values", "Mannschaften", "Mitglieder", "Daten",
+       [](QDialog& d) {
+         auto& dialog = static_cast<TdlgBarChartData&>(d);
+         QCOMPARE(dialog.windowTitle(), QStringLiteral("Datenfelder für Balkendiagramm bearbeiten"));
+         dialog.lbItems->setCurrentRow(-1);
+         dialog.btnAdd->click();
+         QVERIFY(dialog.edValue->isVisible());
+         QVERIFY(!dialog.teTime->isVisible());
+         QVERIFY(!dialog.btnOK->isVisible());
+         QCOMPARE(dialog.cbColor->Color(), clGray);
+         dialog.edText->setText(QStringLiteral("Neu"));
+         dialog.edValue->setText(QStringLiteral("1,5"));
+         dialog.btnGroupOK->click();
+       },
+       [](TWObject& o) {
+         const auto& chart = static_cast<TWBarChart&>(o);
+         std::string text = chart.DataValuesText();
+         for (std::size_t i = 0; i < chart.WDoubleValues.size(); ++i)
+           text += "|" + QString::number(chart.WDoubleValues[i]).toStdString() + " " + ColorToHTML(chart.WColorValues[i]);
+         return text;
+       },
+       "Fußball, Handball, Leichtathletik, Neu|124 307030|67 906030|45.5 3060A0|1.5 808080"},
+  };
+}
+
+}  // namespace
+
+class TestPropertyDialogs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { zindora::InitializeApplication(); }
+
+  // Every dialog: Cancel after the user's work changes nothing and makes no edit; OK makes the
+  // change as one edit named after the row, and one Ctrl+Z takes it back.
+  void cancelChangesNothingAndOkIsOneEdit_data() {
+    QTest::addColumn<int>("index");
+    const auto cases = Cases();
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) QTest::newRow(cases[i].Label) << i;
+  }
+  void cancelChangesNothingAndOkIsOneEdit() {
+    QFETCH(int, index);
+    const TDialogCase c = Cases()[static_cast<std::size_t>(index)];
+    TDialogFixture f;
+    QVERIFY(f.Open(c.Window, c.Component));
+    const std::string before = c.Probe(*f.Object);
+    const auto work = [&c](bool ok) {
+      return Work<QDialog>([&c, ok](QDialog& dialog) {
+        c.Work(dialog);
+        dialog.findChild<QPushButton*>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+      });
+    };
+
+    QVERIFY(f.Run(c.Caption, {work(false)}));
+    QCOMPARE(c.Probe(*f.Object), before);
+    QVERIFY(!f.Window->Modified);
+    QVERIFY(!f.W.actUndo->isEnabled());
+
+    QVERIFY(f.Run(c.Caption, {work(true)}));
+    const std::string after = c.Probe(*f.Object);
+    QVERIFY(after != before);
+    QCOMPARE(after, c.AfterOk);
+    QVERIFY(f.Window->Modified);
+    const std::string name = std::string(c.Component).empty() ? f.Window->WName : c.Component;
+    QCOMPARE(f.W.actUndo->text().toStdString(), "&Rückgängig: Ändern von " + std::string(c.Caption) + " an " + name);
+    // The inspector stays on the dialog's row.
+    QCOMPARE(f.W.Inspector().CurrentRow()->Name, std::string(c.Caption));
+
+    f.Undo();
+    QCOMPARE(c.Probe(f.Current()), before);
+    QVERIFY(!f.Window->Modified);
+    QVERIFY(!f.W.actUndo->isEnabled());
+  }
+
+  // The font dialog offers each installed family once; its group shows only the chosen option's
+  // control; a generic family listed twice is refused with its message; deleting asks first; and
+  // OK on an empty list beeps and keeps the fonts, making no edit.
+  void fontDialogRefusals() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Kontakt", "NameText"));
+    auto& label = static_cast<TWPlaceableRectTextObject&>(*f.Object);
+    QString question;
+    const bool done = f.Run("Schrift", {Work<TfmFontDialog>([&question](TfmFontDialog& dialog) {
+      QStringList installed;
+      for (int i = 0; i < dialog.cbSystem->count(); ++i) installed << dialog.cbSystem->itemText(i);
+      QVERIFY(!installed.isEmpty());
+      for (int i = 1; i < installed.size(); ++i)
+        QVERIFY2(installed[i - 1].compare(installed[i], Qt::CaseInsensitive) < 0, qPrintable(installed[i]));
+
+      QVERIFY(!dialog.gbEditFont->isVisible());
+      dialog.btnNew->click();
+      QVERIFY(dialog.gbEditFont->isVisible());
+      QVERIFY(!dialog.lbFontNames->isEnabled());
+      for (QWidget* hidden : {static_cast<QWidget*>(dialog.btnNew), static_cast<QWidget*>(dialog.btnOK),
+                              static_cast<QWidget*>(dialog.btnCancel)})
+        QVERIFY(!hidden->isVisible());
+      QVERIFY(dialog.rbGeneric->isChecked());
+      QCOMPARE(dialog.cbGeneric->currentText(), QStringLiteral("sans-serif (ohne Serifen)"));
+      QVERIFY(!dialog.cbSystem->isVisible());
+      dialog.rbSystem->click();
+      QVERIFY(dialog.cbSystem->isVisible() && dialog.lbSample->isVisible() && !dialog.cbGeneric->isVisible());
+      QCOMPARE(dialog.lbSample->text(), QStringLiteral("ABC abc 123"));
+      QCOMPARE(dialog.lbSample->font().family(), dialog.cbSystem->currentText());
+      dialog.rbGeneric->click();
+      dialog.btnGroupOK->click();
+      QCOMPARE(ListTexts(dialog.lbFontNames), (std::vector<std::string>{"Arial", "sans-serif"}));
+
+      dialog.btnNew->click();
+      {
+        TScriptedUser user({Press(QStringLiteral("Schrift ist bereits vorhanden!"), QStringLiteral("OK"))});
+        dialog.btnGroupOK->click();
+        QVERIFY(user.Done());
+      }
+      QCOMPARE(ListTexts(dialog.lbFontNames), (std::vector<std::string>{"Arial", "sans-serif"}));
+      QVERIFY(!dialog.gbEditFont->isVisible());
+
+      dialog.btnNew->click();
+      dialog.rbOther->click();
+      {
+        TScriptedUser user({Press(QStringLiteral("Es wurde kene Schrift eingegeben!"), QStringLiteral("OK"))});
+        dialog.btnGroupOK->click();
+        QVERIFY(user.Done());
+      }
+
+      for (const char* answer : {"Nein", "Ja", "Ja"}) {
+        dialog.lbFontNames->setCurrentRow(0);
+        const std::string font = dialog.lbFontNames->item(0)->text().toStdString();
+        TScriptedUser user({Press(QString::fromStdString("Soll die Schrift  \"" + font + "\" wirklich gelöscht werden?"),
+                                  QString::fromUtf8(answer), &question)});
+        dialog.btnDelete->click();
+        QVERIFY(user.Done());
+      }
+      QCOMPARE(dialog.lbFontNames->count(), 0);
+      dialog.btnOK->click();
+    })});
+    QVERIFY(done);
+    QCOMPARE(question, QStringLiteral("Zindora"));
+    QCOMPARE(label.WFontList, std::vector<std::string>{"Arial"});
+    QVERIFY(!f.W.actUndo->isEnabled());
+    QVERIFY(!f.Window->Modified);
+  }
+
+  // "Ändern" opens the group on the chosen font: a generic family, an installed font, any other
+  // name.
+  void fontDialogChangeOpensOnTheChosenFont() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Kontakt", "NameText"));
+    TfmFontDialog& dialog = f.W.Dialogs().FontDialog();
+    QVERIFY(dialog.cbSystem->count() > 1);
+    const std::string installed = dialog.cbSystem->itemText(1).toStdString();
+    TScriptedUser user({Work<TfmFontDialog>([&installed](TfmFontDialog& d) {
+      struct TExpected {
+        QRadioButton* Option;
+        QWidget* Shown;
+        QString Text;
+      };
+      const TExpected expected[] = {{d.rbGeneric, d.cbGeneric, QStringLiteral("serif (mit Serifen)")},
+                                    {d.rbSystem, d.cbSystem, QString::fromStdString(installed)},
+                                    {d.rbOther, d.edOther, QStringLiteral("Gill Sans Nova")}};
+      for (int row = 0; row < 3; ++row) {
+        d.lbFontNames->setCurrentRow(row);
+        d.btnChange->click();
+        QVERIFY(d.rbGeneric->isChecked() == (expected[row].Option == d.rbGeneric));
+        QVERIFY(expected[row].Option->isChecked());
+        QVERIFY(expected[row].Shown->isVisible());
+        const QString shown = expected[row].Shown == d.edOther ? d.edOther->text()
+                                                               : static_cast<QComboBox*>(expected[row].Shown)->currentText();
+        QCOMPARE(shown, expected[row].Text);
+        QCOMPARE(d.lbFontNames->currentRow(), row);
+        d.btnGroupCancel->click();
+      }
+      // A changed entry takes the place of the chosen one.
+      d.lbFontNames->setCurrentRow(2);
+      d.btnChange->click();
+      d.edOther->setText(QStringLiteral("Optima"));
+      d.btnGroupOK->click();
+      d.btnOK->click();
+    })});
+    const auto fonts = dialog.Edit("Schrift-Editor", {"serif", installed, "Gill Sans Nova"});
+    QVERIFY(user.Done());
+    QVERIFY(fonts);
+    QCOMPARE(*fonts, (std::vector<std::string>{"serif", installed, "Optima"}));
+  }
+
+  // Times are picked with the time picker and the milliseconds field; the last value cannot be
+  // deleted; the arrows move the chosen value.
+  void barValuesOfTimes() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Mannschaften", "Mitglieder"));
+    TdlgBarChartData& dialog = f.W.Dialogs().BarValuesDialog();
+    TScriptedUser user({Work<TdlgBarChartData>([](TdlgBarChartData& d) {
+      d.lbItems->setCurrentRow(0);
+      d.btnDelete->click();
+      QCOMPARE(d.lbItems->count(), 1);
+      d.btnChange->click();
+      QVERIFY(d.teTime->isVisible());
+      QVERIFY(d.seMilliseconds->isVisible());
+      QVERIFY(!d.edValue->isVisible());
+      QCOMPARE(d.teTime->time(), QTime(6, 0, 0));
+      d.teTime->setTime(QTime(10, 30, 15));
+      d.seMilliseconds->setValue(250);
+      d.btnGroupOK->click();
+      d.btnAdd->click();
+      QCOMPARE(d.teTime->time(), QTime(0, 0, 0));
+      QCOMPARE(d.seMilliseconds->value(), 0);
+      d.edText->setText(QStringLiteral("Abend"));
+      d.btnGroupOK->click();
+      QCOMPARE(ListTexts(d.lbItems), (std::vector<std::string>{"Morgen", "Abend"}));
+      d.lbItems->setCurrentRow(1);
+      d.btnUp->click();
+      d.btnUp->click();
+      QCOMPARE(ListTexts(d.lbItems), (std::vector<std::string>{"Abend", "Morgen"}));
+      QCOMPARE(d.lbItems->currentRow(), 0);
+      d.btnOK->click();
+    })});
+    const auto values = dialog.Edit({{"Morgen", 0.25, clRed}}, cvtTime, TFormatSettings{});
+    QVERIFY(user.Done());
+    QVERIFY(values);
+    QCOMPARE(values->size(), std::size_t{2});
+    QCOMPARE((*values)[0].WText, std::string("Abend"));
+    QCOMPARE((*values)[0].WValue, 0.0);
+    QCOMPARE((*values)[1].WColor, clRed);
+    QVERIFY(qAbs((*values)[1].WValue - (10 * 3600 + 30 * 60 + 15.25) / 86400.0) < 1e-12);
+  }
+
+  // The options dialog keeps the last option, and the options' order follows the arrows.
+  void radioOptionsKeepTheLastOne() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Kontakt", "Anrede"));
+    TScriptedUser user({Work<TdlgEditItem2>([](TdlgEditItem2& d) {
+      d.lbItems->setCurrentRow(2);
+      d.btnUp->click();
+      QCOMPARE(ListTexts(d.lbItems), (std::vector<std::string>{"Frau", "keine Angabe", "Herr"}));
+      for (int i = 0; i < 3; ++i) {
+        d.lbItems->setCurrentRow(0);
+        d.btnDelete->click();
+      }
+      QCOMPARE(ListTexts(d.lbItems), std::vector<std::string>{"Herr"});
+      d.btnOK->click();
+    })});
+    const auto options = f.W.Dialogs().RadioOptionsDialog().Edit(static_cast<TWRadioGroup&>(*f.Object).WItems);
+    QVERIFY(user.Done());
+    QVERIFY(options);
+    QCOMPARE(options->size(), std::size_t{1});
+  }
+
+  // The list box's entries dialog stays open beside the editor: the chosen entry's rows are in
+  // the inspector, each command is one edit, and the list follows the list box through the
+  // inspector's edits and through undo.
+  void listBoxEntries() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Kontakt", "Abteilung"));
+    auto& list = static_cast<TWListBox&>(*f.Object);
+    QToolButton* button = f.Ellipsis("Einträge");
+    QVERIFY(button);
+    button->click();
+    TdlgEditItem& dialog = f.W.Dialogs().ListBoxEntriesDialog();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.isModal());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Einträge bearbeiten"));
+    const std::vector<std::string> entries{"Ballsport", "Fußball", "Handball", "Laufen", "Leichtathletik"};
+    QCOMPARE(ListTexts(dialog.lbItems), entries);
+    QCOMPARE(dialog.lbItems->currentRow(), 0);
+    QCOMPARE(list.WItemIndex, 0);
+    QCOMPARE(f.W.Inspector().Object(), static_cast<TWObject*>(list.WItems[0]));
+    QCOMPARE(f.Cell("Text"), QStringLiteral("Ballsport"));
+
+    dialog.lbItems->setCurrentRow(2);
+    QCOMPARE(list.WItemIndex, 2);
+    QCOMPARE(f.Cell("Text"), QStringLiteral("Handball"));
+    QVERIFY(!f.W.actUndo->isEnabled());  // choosing is no edit
+
+    dialog.actAdd->trigger();
+    QCOMPARE(f.W.actUndo->text(), QStringLiteral("&Rückgängig: Ändern von Einträge an Abteilung"));
+    QCOMPARE(dialog.lbItems->count(), 6);
+    QCOMPARE(dialog.lbItems->currentRow(), 5);
+    TWListBoxItem* added = list.WItems.back();
+    QCOMPARE(added->WText, added->WName);
+    QCOMPARE(f.W.Inspector().Object(), static_cast<TWObject*>(added));
+
+    // The entry's text typed into the inspector shows in the dialog's list.
+    auto* text = qobject_cast<QLineEdit*>(f.Editor("Text"));
+    QVERIFY(text);
+    text->selectAll();
+    QTest::keyClicks(text, "Schwimmen");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(dialog.lbItems->item(5)->text(), QStringLiteral("Schwimmen"));
+
+    dialog.lbItems->setCurrentRow(0);
+    dialog.actDelete->trigger();
+    QCOMPARE(ListTexts(dialog.lbItems),
+             (std::vector<std::string>{"Fußball", "Handball", "Laufen", "Leichtathletik", "Schwimmen"}));
+    QCOMPARE(dialog.lbItems->currentRow(), 0);
+    dialog.actDown->trigger();
+    QCOMPARE(ListTexts(dialog.lbItems),
+             (std::vector<std::string>{"Handball", "Fußball", "Laufen", "Leichtathletik", "Schwimmen"}));
+    QCOMPARE(dialog.lbItems->currentRow(), 1);
+
+    // Four edits: the move, the deletion, the text and the new entry, each undone by itself.
+    for (int i = 0; i < 4; ++i) f.Undo();
+    QCOMPARE(ListTexts(dialog.lbItems), entries);
+    QVERIFY(!f.Window->Modified);
+    QVERIFY(!f.W.actUndo->isEnabled());
+    QVERIFY(dialog.isVisible());
+
+    // The dialog goes with its list box.
+    f.W.Session().Select(&f.Current());
+    f.W.actDelete->trigger();
+    QVERIFY(!f.Window->GetPageComponent("Abteilung"));
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!dialog.ListBox());
+  }
+
+  // The link address dialog gives the typed address and the chosen window; Cancel gives nothing.
+  void linkAddress() {
+    TfmURLInput dialog;
+    struct TCase {
+      const char* Typed;
+      bool NewWindow;
+      bool Ok;
+    };
+    for (const TCase& c : {TCase{" http://verein.de/kontakt.htm ", false, true}, TCase{"seite2.htm", true, true},
+                           TCase{"abgebrochen.htm", true, false}}) {
+      TScriptedUser user({Work<TfmURLInput>([&c](TfmURLInput& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("URL-Eingabe"));
+        QVERIFY(!d.leURL->text().isEmpty());
+        QVERIFY(d.rbCurrentWindow->isChecked());
+        d.leURL->setText(QString::fromUtf8(c.Typed));
+        if (c.NewWindow) d.rbNewWindow->click();
+        (c.Ok ? d.btnOK : d.btnCancel)->click();
+      })});
+      const auto link = dialog.Ask();
+      QVERIFY(user.Done());
+      QCOMPARE(link.has_value(), c.Ok);
+      if (!link) continue;
+      QCOMPARE(link->Url, QString::fromUtf8(c.Typed).trimmed().toStdString());
+      QCOMPARE(link->Target, c.NewWindow ? TLinkTarget::blank : TLinkTarget::self);
+    }
+  }
+};
+
+QTEST_MAIN(TestPropertyDialogs)
+#include "property_dialogs_test.moc"
