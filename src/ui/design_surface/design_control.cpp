@@ -36,5 +36,6 @@ void TDesignControl::paintEvent(QPaintEvent*) {
 void TDesignControl::mousePressEvent(QMouseEvent* event) { Surface.ControlPressed(*this, *event); }
 void TDesignControl::mouseMoveEvent(QMouseEvent* event) { Surface.ControlMoved(*this, *event); }
 void TDesignControl::mouseReleaseEvent(QMouseEvent* event) { Surface.ControlReleased(*this, *event); }
+void TDesignControl::mouseDoubleClickEvent(QMouseEvent* event) { Surface.ControlDoubleClicked(*this, *event); }
 
 }  // namespace zindora

@@ -28,6 +28,7 @@ class TDesignControl : public QWidget, public TVisComp {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   TDesignSurface& Surface;

@@ -10,11 +10,13 @@
 #include "core/design/frame_geometry.h"
 #include "core/design/kind_groups.h"
 #include "core/design/surface_selection.h"
+#include "core/components/text.h"
 #include "core/model/html_window.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/page_desktop.h"
 #include "ui/design_surface/selection_frame.h"
 #include "ui/design_surface/surface_host.h"
+#include "ui/richtext/text_area_editor.h"
 
 namespace zindora {
 
@@ -222,6 +224,25 @@ void TDesignSurface::ControlReleased(TDesignControl& control, QMouseEvent& event
   }
   if (event.button() == Qt::LeftButton && control.rect().contains(event.position().toPoint()))
     SelectComponent(control.Object);
+}
+
+void TDesignSurface::ControlDoubleClicked(TDesignControl& control, QMouseEvent& event) {
+  if (event.button() == Qt::LeftButton && control.Object.WOType == wotText && !control.Object.IsFromTemplate)
+    EditTextArea(control.Object);
+}
+
+void TDesignSurface::EditTextArea(TWObject& area) {
+  auto* text = dynamic_cast<TWText*>(&area);
+  TDesignControl* control = ControlOf(&area);
+  if (!text || !control || area.IsFromTemplate) return;
+  if (TTextAreaEditor* open = TextEditor()) {
+    if (&open->Area == text) return;
+    open->Finish();
+  }
+  FTextEditor = TTextAreaEditor::Open(*text, *control, [this](TWObject& edited, const std::string& rtf) {
+    Host.CommitRichText(edited, rtf);
+  });
+  if (!FTextEditor) QApplication::beep();
 }
 
 void TDesignSurface::SelectComponent(TWObject& clicked) {

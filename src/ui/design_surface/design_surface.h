@@ -1,10 +1,12 @@
 #pragma once
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <unordered_map>
 
 #include "core/design/frame_gesture.h"
 #include "core/model/model_observer.h"
+#include "ui/richtext/text_area_editor.h"
 
 class QMouseEvent;
 class QRubberBand;
@@ -44,6 +46,13 @@ class TDesignSurface : public QScrollArea {
   // Ends a gesture without committing anything (the tab is left).
   void CancelGesture();
 
+  // Opens the old text area for typing in place (the one open before is left first); beeps
+  // when its stored text cannot be read, which then stays as it is. Leaving it commits the
+  // text as one edit through the host.
+  void EditTextArea(TWObject& area);
+  // The text area open for typing; none.
+  TTextAreaEditor* TextEditor() const { return FTextEditor && !FTextEditor->IsFinished() ? FTextEditor.data() : nullptr; }
+
   // Mouse events of the parts; `container` is the form whose control received it, none for
   // the page area.
   void ContainerPressed(TDesignControl* container, QMouseEvent& event);
@@ -52,6 +61,8 @@ class TDesignSurface : public QScrollArea {
   void ControlPressed(TDesignControl& control, QMouseEvent& event);
   void ControlMoved(TDesignControl& control, QMouseEvent& event);
   void ControlReleased(TDesignControl& control, QMouseEvent& event);
+  // A double click on an old text area of the window's own opens it for typing.
+  void ControlDoubleClicked(TDesignControl& control, QMouseEvent& event);
   void FramePressed(QMouseEvent& event);
   void FrameMoved(QMouseEvent& event);
   void FrameReleased(QMouseEvent& event);
@@ -83,6 +94,7 @@ class TDesignSurface : public QScrollArea {
   TCreateGesture FCreate;
   TFrameGesture FGesture;
   TWObject* FGestureObject = nullptr;
+  QPointer<TTextAreaEditor> FTextEditor;
 };
 
 }  // namespace zindora

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPoint>
 #include <optional>
+#include <string>
 
 #include "core/design/design_rect.h"
 #include "core/model/web_object_type.h"
@@ -33,6 +34,8 @@ public:
                                     const TDesignRect& rect) = 0;
   virtual void MoveComponent(TWObject& component, int left, int top) = 0;
   virtual void ResizeComponent(TWObject& component, const TDesignRect& rect) = 0;
+  // The text typed into a text area, in the form of its side file, once the user left it.
+  virtual void CommitRichText(TWObject& area, const std::string& content) = 0;
 
   // The component menu at a point of the screen.
   virtual void ShowComponentMenu(const QPoint& globalPos) = 0;

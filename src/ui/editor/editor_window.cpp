@@ -218,6 +218,8 @@ void TfmEditor::ResizeComponent(TWObject& component, const TDesignRect& rect) {
   Session.Apply(std::make_unique<TResizeEdit>(component, ToComponentRect(rect)));
 }
 
+void TfmEditor::CommitRichText(TWObject& area, const std::string& content) { Session.CommitRichText(area, content); }
+
 void TfmEditor::ShowComponentMenu(const QPoint& globalPos) { ComponentPopup->popup(globalPos); }
 
 }  // namespace zindora

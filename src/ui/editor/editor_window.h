@@ -59,6 +59,7 @@ class TfmEditor : public QWidget, public TSurfaceHost {
                             const TDesignRect& rect) override;
   void MoveComponent(TWObject& component, int left, int top) override;
   void ResizeComponent(TWObject& component, const TDesignRect& rect) override;
+  void CommitRichText(TWObject& area, const std::string& content) override;
   void ShowComponentMenu(const QPoint& globalPos) override;
 
  signals:

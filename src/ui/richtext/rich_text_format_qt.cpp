@@ -1,0 +1,56 @@
+#include "ui/richtext/rich_text_format_qt.h"
+
+#include <QFont>
+
+#include "ui/design_surface/design_look.h"
+
+namespace zindora {
+
+TColor FromQtColor(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
+
+QTextCharFormat ToQtFormat(const TRichTextFormat& format, const TRtfDefaults& defaults) {
+  QTextCharFormat qt;
+  const std::string& family = format.FontFamily.empty() ? defaults.FontFamily : format.FontFamily;
+  qt.setFontFamilies(QStringList{QString::fromStdString(family)});
+  const double size = format.FontSize > 0 ? format.FontSize : defaults.FontSize;
+  const TColor color = format.Color.value_or(defaults.Color);
+  qt.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
+  qt.setFontItalic(format.Italic);
+  qt.setFontUnderline(format.Underline);
+  qt.setFontStrikeOut(format.StrikeOut);
+  if (format.Protected) qt.setProperty(rqProtected, true);
+  if (format.Hidden) {
+    qt.setProperty(rqHidden, true);
+    qt.setProperty(rqHiddenColor, static_cast<int>(color));
+    qt.setProperty(rqHiddenSize, size);
+    qt.setFontPointSize(1);
+    qt.setForeground(QColor(Qt::transparent));
+  } else {
+    qt.setFontPointSize(size);
+    qt.setForeground(ToQColor(color));
+  }
+  return qt;
+}
+
+TRichTextFormat FromQtFormat(const QTextCharFormat& qt, const TRtfDefaults& defaults) {
+  TRichTextFormat format;
+  const QStringList families = qt.fontFamilies().toStringList();
+  format.FontFamily = families.isEmpty() ? defaults.FontFamily : families.front().toStdString();
+  format.Bold = qt.fontWeight() >= QFont::DemiBold;
+  format.Italic = qt.fontItalic();
+  format.Underline = qt.fontUnderline();
+  format.StrikeOut = qt.fontStrikeOut();
+  format.Protected = qt.boolProperty(rqProtected);
+  format.Hidden = qt.boolProperty(rqHidden);
+  if (format.Hidden) {
+    format.Color = qt.hasProperty(rqHiddenColor) ? static_cast<TColor>(qt.intProperty(rqHiddenColor)) : defaults.Color;
+    format.FontSize = qt.hasProperty(rqHiddenSize) ? qt.doubleProperty(rqHiddenSize) : defaults.FontSize;
+  } else {
+    format.FontSize = qt.fontPointSize() > 0 ? qt.fontPointSize() : defaults.FontSize;
+    const QBrush brush = qt.foreground();
+    format.Color = brush.style() == Qt::NoBrush ? defaults.Color : FromQtColor(brush.color());
+  }
+  return format;
+}
+
+}  // namespace zindora

@@ -1,0 +1,93 @@
+#include "ui/richtext/rich_text_qt.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "ui/richtext/rich_text_format_qt.h"
+
+namespace zindora {
+
+namespace {
+
+Qt::Alignment ToQtAlign(TRichTextAlign align) {
+  switch (align) {
+    case TRichTextAlign::center: return Qt::AlignHCenter;
+    case TRichTextAlign::right: return Qt::AlignRight;
+    case TRichTextAlign::justify: return Qt::AlignJustify;
+    case TRichTextAlign::left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+TRichTextAlign FromQtAlign(Qt::Alignment align) {
+  if (align & Qt::AlignHCenter) return TRichTextAlign::center;
+  if (align & Qt::AlignRight) return TRichTextAlign::right;
+  if (align & Qt::AlignJustify) return TRichTextAlign::justify;
+  return TRichTextAlign::left;
+}
+
+QString ToQtText(const std::string& text) {
+  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  result.replace(QChar('\n'), QChar::LineSeparator);
+  return result;
+}
+
+std::string FromQtText(QString text) {
+  text.replace(QChar::LineSeparator, QChar('\n'));
+  text.replace(QChar::ParagraphSeparator, QChar('\n'));
+  return text.toStdString();
+}
+
+}  // namespace
+
+void TRichTextQt::ToQt(const TRichTextDocument& document, QTextDocument& qt, const TRtfDefaults& defaults) {
+  qt.clear();
+  QTextCursor cursor(&qt);
+  cursor.beginEditBlock();
+  QTextList* list = nullptr;
+  for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
+    const TRichTextParagraph& paragraph = document.Paragraphs[p];
+    if (p > 0) cursor.insertBlock();
+    QTextBlockFormat block;
+    block.setAlignment(ToQtAlign(paragraph.Align));
+    cursor.setBlockFormat(block);
+    if (QTextList* current = cursor.currentList()) current->remove(cursor.block());
+    if (paragraph.Bullet) {
+      if (list) list->add(cursor.block());
+      else list = cursor.createList(QTextListFormat::ListDisc);
+    } else {
+      list = nullptr;
+    }
+    // An empty paragraph keeps the format of its first run for what is typed into it.
+    cursor.setCharFormat(ToQtFormat(paragraph.Spans.empty() ? TRichTextFormat{} : paragraph.Spans.front().Format, defaults));
+    for (const TRichTextSpan& span : paragraph.Spans)
+      if (!span.Text.empty()) cursor.insertText(ToQtText(span.Text), ToQtFormat(span.Format, defaults));
+  }
+  cursor.endEditBlock();
+  qt.setModified(false);
+}
+
+TRichTextDocument TRichTextQt::FromQt(const QTextDocument& qt, const TRtfDefaults& defaults) {
+  TRichTextDocument document;
+  for (QTextBlock block = qt.begin(); block.isValid(); block = block.next()) {
+    TRichTextParagraph paragraph;
+    paragraph.Align = FromQtAlign(block.blockFormat().alignment());
+    paragraph.Bullet = block.textList() != nullptr;
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment part = fragment.fragment();
+      if (!part.isValid() || part.text().isEmpty()) continue;
+      TRichTextSpan span{FromQtText(part.text()), FromQtFormat(part.charFormat(), defaults), std::nullopt};
+      if (!paragraph.Spans.empty() && paragraph.Spans.back().Format == span.Format)
+        paragraph.Spans.back().Text += span.Text;
+      else
+        paragraph.Spans.push_back(std::move(span));
+    }
+    document.Paragraphs.push_back(std::move(paragraph));
+  }
+  if (document.Paragraphs.size() == 1 && document.Paragraphs.front() == TRichTextParagraph{}) document.Paragraphs.clear();
+  return document;
+}
+
+}  // namespace zindora

@@ -1,0 +1,26 @@
+#pragma once
+#include "core/richtext/rich_text_document.h"
+#include "core/richtext/rtf_format.h"
+
+class QTextDocument;
+
+namespace zindora {
+
+// The rich-text model in a Qt text document and back, for editing a text area in place.
+//
+// Every run becomes a fragment with its font, size, colour and flags; a line break inside a
+// paragraph is Qt's line separator (one position, as in the model); paragraphs are blocks with
+// their alignment, and neighbouring list entries one bullet list. Qt has no protected or hidden
+// text: both are properties of the fragment's format, and hidden text is drawn invisible and
+// tiny, its own colour and size kept beside, so that link blocks keep their place and count in
+// the positions without being seen.
+class TRichTextQt {
+public:
+  // Replaces the document's content. Runs without font, size or colour take the defaults'.
+  static void ToQt(const TRichTextDocument& document, QTextDocument& qt, const TRtfDefaults& defaults);
+  // The document's content as the model; text without a colour has the defaults'. One empty
+  // block is an empty document.
+  static TRichTextDocument FromQt(const QTextDocument& qt, const TRtfDefaults& defaults);
+};
+
+}  // namespace zindora

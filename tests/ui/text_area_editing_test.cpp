@@ -1,0 +1,174 @@
+// The old text area typed into in place: its RTF shown as a Qt document and taken back without
+// loss, typing committed as one edit when the area is left, the page built from what was typed,
+// and undo taking it back.
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/commands/editor_workspace.h"
+#include "core/commands/session.h"
+#include "core/components/text.h"
+#include "core/generation/rtf_to_html.h"
+#include "core/model/html_window.h"
+#include "core/model/project_info.h"
+#include "core/richtext/rtf_format.h"
+#include "ui/application_init.h"
+#include "ui/design_surface/design_control.h"
+#include "ui/design_surface/design_surface.h"
+#include "ui/editor/editor_window.h"
+#include "ui/main_window.h"
+#include "ui/richtext/rich_text_qt.h"
+#include "ui/richtext/text_area_editor.h"
+
+using namespace zindora;
+
+namespace {
+
+std::string ExampleFile(const char* relative) {
+  std::ifstream in(std::string(ZINDORA_SOURCE_DIR "/examples/Verein/") + relative, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct TOpenChronicle {
+  QTemporaryDir Dir;
+  TfmMain Window;
+  TWHTMLWindow* Page = nullptr;
+  TDesignSurface* Surface = nullptr;
+  TWText* Area = nullptr;
+
+  TOpenChronicle() {
+    std::filesystem::copy(ZINDORA_SOURCE_DIR "/examples/Verein", Dir.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    Window.resize(1200, 800);
+    Window.show();
+    Window.OpenProjectFile(Dir.filePath(QStringLiteral("Verein.tpr")));
+    const TEditorWorkspace& workspace = Window.Commands().Workspace();
+    for (int i = 0; i < workspace.TabCount(); ++i) {
+      if (workspace.Tab(i)->WName != "Chronik") continue;
+      Window.Commands().ChangeTab(i);
+      Window.ShowCommandState();
+      Page = workspace.Tab(i);
+    }
+    if (!Page) return;
+    Surface = Window.fmEditor->Surface(Page);
+    Area = dynamic_cast<TWText*>(Page->GetPageComponent("Geschichte"));
+  }
+};
+
+}  // namespace
+
+class TestTextAreaEditing : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InitializeApplication(); }
+
+  // The example's chronicle (bold, sizes, colours, umlauts, a bullet list, a centred line) and a
+  // link with its hidden block come back from the Qt document as the same model.
+  void qtDocumentKeepsTheModel() {
+    TRichTextDocument chronicle = *ReadRtfDocument(ExampleFile("rtf/Chronik_Geschichte.rtf"));
+    TRichTextFormat link;
+    link.FontFamily = "Arial";
+    link.FontSize = 12;
+    link.Color = clRed;
+    link.Underline = true;
+    link.Protected = true;
+    TRichTextFormat block = link;
+    block.Hidden = true;
+    chronicle.Paragraphs.push_back({TRichTextAlign::right, false,
+                                    {{"Seite", link, std::nullopt},
+                                     {"size=45\ntype=link\nurl=seite2.htm\ntarget=self\n", block, std::nullopt}}});
+    QTextDocument qt;
+    TRichTextQt::ToQt(chronicle, qt, {});
+    const TRichTextDocument back = TRichTextQt::FromQt(qt, {});
+    QCOMPARE(WriteRtfDocument(back), WriteRtfDocument(chronicle));
+    QVERIFY(back == chronicle);
+    // The block's line breaks are one position each, inside the link's paragraph.
+    QCOMPARE(qt.lastBlock().length(), int(QString("Seite").size() + 45 + 1));
+    QCOMPARE(qt.blockCount(), int(chronicle.Paragraphs.size()));
+
+    QTextDocument empty;
+    TRichTextQt::ToQt({}, empty, {});
+    QVERIFY(TRichTextQt::FromQt(empty, {}).Paragraphs.empty());
+  }
+
+  // Double-clicking the area opens it; what is typed and formatted reaches the model once, when
+  // the area is left, as the edit "Text bearbeiten", and the page shows it; undo takes it back
+  // to the stored text.
+  void typingCommitsOneEditWhenTheAreaIsLeft() {
+    TOpenChronicle chronicle;
+    QVERIFY(chronicle.Area && chronicle.Surface);
+    TWText& area = *chronicle.Area;
+    const std::string stored = area.RTFText;
+    QVERIFY(stored.rfind("{\\rtf1", 0) == 0);
+
+    TDesignControl* control = chronicle.Surface->ControlOf(&area);
+    QVERIFY(control);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+    TTextAreaEditor* editor = chronicle.Surface->TextEditor();
+    QVERIFY(editor);
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    editor->setTextCursor(cursor);
+    QTest::keyClicks(editor, "Neu: ");
+    // The last word of the first line in italic, through the control's own formatting.
+    cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.movePosition(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    cursor.mergeCharFormat(italic);
+    QCOMPARE(area.RTFText, stored);  // nothing reaches the model while typing
+
+    TSession& session = chronicle.Window.Session();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!chronicle.Surface->TextEditor());
+    QVERIFY(area.RTFText != stored);
+    QCOMPARE(QString::fromStdString(session.UndoCaption()), QStringLiteral("Rückgängig: Text bearbeiten"));
+    QVERIFY(chronicle.Page->Modified);
+
+    const std::optional<TRichTextDocument> typed = ReadRtfDocument(area.RTFText, {"Arial", 12, chronicle.Page->WTextColor});
+    QVERIFY(typed);
+    QCOMPARE(typed->Paragraphs.front().Spans.front().Text, std::string("Neu: Unsere "));
+    QVERIFY(typed->Paragraphs.front().Spans.front().Format.Bold);
+    QCOMPARE(typed->Paragraphs.front().Spans.back().Text, std::string("Geschichte"));
+    QVERIFY(typed->Paragraphs.front().Spans.back().Format.Italic);
+    QCOMPARE(typed->Paragraphs.size(), std::size_t(7));
+    QVERIFY(typed->Paragraphs[4].Bullet);
+    const std::string html = RtfToHtml(area.RTFText, area.WName);
+    QVERIFY2(html.find("Neu: Unsere <i>Geschichte") != std::string::npos, html.c_str());
+    QVERIFY(html.find("<ul style=\"margin:0; padding-left: 1em;\"><li>1952: Bau des Sportplatzes am See") != std::string::npos);
+
+    QVERIFY(session.Undo());
+    QCOMPARE(area.RTFText, stored);
+    QVERIFY(session.Redo());
+    QVERIFY(area.RTFText != stored);
+  }
+
+  // Leaving without typing is no edit; a stored text that is no RTF is not opened and stays.
+  void nothingTypedOrUnreadableTextChangesNothing() {
+    TOpenChronicle chronicle;
+    QVERIFY(chronicle.Area && chronicle.Surface);
+    TWText& area = *chronicle.Area;
+    chronicle.Surface->EditTextArea(area);
+    QVERIFY(chronicle.Surface->TextEditor());
+    chronicle.Surface->TextEditor()->Finish();
+    QVERIFY(!chronicle.Window.Session().CanUndo());
+
+    area.RTFText = "Kein RTF \\par";
+    chronicle.Surface->EditTextArea(area);
+    QVERIFY(!chronicle.Surface->TextEditor());
+    QCOMPARE(area.RTFText, std::string("Kein RTF \\par"));
+  }
+};
+
+QTEST_MAIN(TestTextAreaEditing)
+#include "text_area_editing_test.moc"
