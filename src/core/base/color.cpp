@@ -151,4 +151,33 @@ TColor ColorFromRowText(std::string_view text) {
   return HTMLToColor(text.substr(first, last - first).substr(0, 6));
 }
 
+namespace {
+
+struct TGermanColorName {
+  TColor Color;
+  const char* Name;
+};
+
+constexpr TGermanColorName GermanColorNames[] = {
+    {0x000000, "Schwarz"},   {0x000080, "Braun"},      {0x0000FF, "Rot"},       {0x008000, "Grün"},
+    {0x008080, "Olivgrün"},  {0x00FF00, "Limone"},     {0x00FFFF, "Gelb"},      {0x800000, "Dunkelblau"},
+    {0x800080, "Purpur"},    {0x808000, "Grünblau"},   {0x808080, "Grau"},      {0xA4A0A0, "Mittelgrau"},
+    {0xC0C0C0, "Silber"},    {0xC0DCC0, "Dollargrün"}, {0xF0CAA6, "Himmelblau"}, {0xF0FBFF, "Creme"},
+    {0xFF0000, "Blau"},      {0xFF00FF, "Fuchsie"},    {0xFFFF00, "Aquamarin"}, {0xFFFFFF, "Weiß"},
+};
+
+}  // namespace
+
+std::string GermanColorName(TColor color) {
+  for (const TGermanColorName& entry : GermanColorNames)
+    if (entry.Color == color) return entry.Name;
+  return {};
+}
+
+TColor ColorOfGermanName(std::string_view name) {
+  for (const TGermanColorName& entry : GermanColorNames)
+    if (name == entry.Name) return entry.Color;
+  return -1;
+}
+
 }  // namespace zindora

@@ -43,6 +43,12 @@ TColor HTMLToColor(std::string_view text);
 // colour without a name.
 std::string StandardColorName(TColor color);
 
+// The German name of a colour where a colour is shown as a word (the bar colours of a data bar
+// chart): "Blau", "Himmelblau"; empty for a colour without one.
+std::string GermanColorName(TColor color);
+// The colour of a German colour name; -1 for a word that names none.
+TColor ColorOfGermanName(std::string_view name);
+
 // The value shown in a colour row of the inspector: seven blanks (room for the swatch), the
 // colour text and, for a named colour, a blank and its name: "       FFFFFF White".
 std::string ColorRowText(TColor color);

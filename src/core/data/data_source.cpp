@@ -7,6 +7,7 @@
 #include "core/base/delimited_text.h"
 #include "core/base/trim.h"
 #include "core/base/utf8_path.h"
+#include "core/data/data_view.h"
 #include "core/data/database.h"
 #include "core/data/sql_evaluation.h"
 #include "core/data/table_file.h"
@@ -134,7 +135,18 @@ void TWDataSource::AddDataObject(TWObject* view) {
 }
 
 void TWDataSource::RefreshViews() {
-  for (const auto& entry : WDataObjects) WPage->PrjInfo.Notify({ckObjectChanged, entry.second, {oiiDataSource}});
+  // Each chain from its start: its followers are redrawn after it. The list may change while
+  // the previews run, so it is copied.
+  const auto views = WDataObjects;
+  for (const auto& entry : views) {
+    TWDataView* binding = TWDataView::Of(entry.second);
+    if (binding && binding->WPrevDataObject) continue;
+    if (binding) {
+      binding->RefreshChain();
+    } else {
+      RefreshDataViewPreview(*entry.second);
+    }
+  }
 }
 
 void TWDataSource::SetName(const std::string& n) {

@@ -69,7 +69,7 @@ public:
 
   // Lists `view` among the views bound to the source (once, under its name).
   void AddDataObject(TWObject* view);
-  // Tells the views that their previews need rebuilding.
+  // Rebuilds the previews of the views bound to the source, each chain from its start.
   void RefreshViews();
 
   // Renames the source together with its entry in the page window's list.

@@ -18,6 +18,7 @@ struct TCodecTable {
     AddFormCodecs(Codecs);
     AddMenuCodecs(Codecs);
     AddDataCodecs(Codecs);
+    AddDataViewCodecs(Codecs);
     for (const TComponentCodec& codec : Codecs) ByKind[static_cast<std::size_t>(codec.Kind)] = &codec;
   }
 };

@@ -41,13 +41,7 @@ void WriteTable(TJSON& js, const TWTable& c) {
   WriteEnum(js, "hAlign", c.WHAlign);
   WriteColor(js, "textColor", c.WTextColor);
   WriteStringArray(js, "fonts", c.WFontList);
-  js.AddFloat("fontSize", c.WFontSize);
-  WriteEnum(js, "fontSizeUnit", c.WFontUnit);
-  js.AddBoolean("bold", c.WBold);
-  js.AddBoolean("cursive", c.WCursive);
-  js.AddBoolean("underline", c.WUnderline);
-  js.AddBoolean("strikeThrough", c.WStrikeThrough);
-  js.AddBoolean("maskHTML", c.WMaskHTML);
+  WriteFontStyle(js, c);
   WriteEnum(js, "vAlign", c.WVAlign);
   js.AddBoolean("wordWrap", c.WWordWrap);
   js.AddString("caption", c.WCaption);
@@ -107,7 +101,9 @@ void ReadTable(TJSON& js, TWTable& c, TComponentReadExtras&) {
   js.SetPrevContainer();
 }
 
-void WriteBarChart(TJSON& js, const TWBarChart& c) {
+}  // namespace
+
+void WriteBarChartKeys(TJSON& js, const TWBarChart& c, bool withValues) {
   WriteBox(js, c);
   WriteFont(js, c);
   js.AddBoolean("verticalBars", c.WVerticalBars);
@@ -124,17 +120,19 @@ void WriteBarChart(TJSON& js, const TWBarChart& c) {
   js.AddInteger("barDistance", c.WBarDistance);
   js.AddInteger("barWidth", c.WBarWidth);
   js.AddInteger("margin", c.WDrawAreaMargin);
-  js.AddInteger("valueCount", c.WValueCount);
+  if (withValues) js.AddInteger("valueCount", c.WValueCount);
   WriteEnum(js, "valueType", c.WValueType);
-  js.AddObjectArray("dataItems");
-  for (const TWBarChartDataItem& item : c.DataItems()) {
-    js.AddObject("");
-    js.AddString("text", item.WText);
-    js.AddFloat("value", item.WValue);
-    WriteColor(js, "color", item.WColor);
+  if (withValues) {
+    js.AddObjectArray("dataItems");
+    for (const TWBarChartDataItem& item : c.DataItems()) {
+      js.AddObject("");
+      js.AddString("text", item.WText);
+      js.AddFloat("value", item.WValue);
+      WriteColor(js, "color", item.WColor);
+      js.SetPrevContainer();
+    }
     js.SetPrevContainer();
   }
-  js.SetPrevContainer();
   js.AddBoolean("legend", c.WLegend);
   js.AddBoolean("legendAutoSize", c.WLegendAutoSize);
   js.AddInteger("legendWidth", c.WLegendWidth);
@@ -143,7 +141,7 @@ void WriteBarChart(TJSON& js, const TWBarChart& c) {
   WriteColor(js, "legendBackgroundColor", c.WLegendBackgroundColor);
 }
 
-void ReadBarChart(TJSON& js, TWBarChart& c, TComponentReadExtras&) {
+void ReadBarChartKeys(TJSON& js, TWBarChart& c) {
   ReadBox(js, c);
   ReadFont(js, c);
   js.GetBoolean("verticalBars", c.WVerticalBars);
@@ -190,6 +188,11 @@ void ReadBarChart(TJSON& js, TWBarChart& c, TComponentReadExtras&) {
   ReadEnum(js, "legendAlign", c.WLegendAlign, 4);
   ReadColor(js, "legendBackgroundColor", c.WLegendBackgroundColor);
 }
+
+namespace {
+
+void WriteBarChart(TJSON& js, const TWBarChart& c) { WriteBarChartKeys(js, c, true); }
+void ReadBarChart(TJSON& js, TWBarChart& c, TComponentReadExtras&) { ReadBarChartKeys(js, c); }
 
 }  // namespace
 

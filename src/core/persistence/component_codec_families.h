@@ -8,6 +8,8 @@
 namespace zindora {
 
 class TWHTMLWindow;
+class TWBarChart;
+class TWMemo;
 class TWMenuStructure;
 
 // The codecs of each family of kinds; the codec table collects them.
@@ -16,12 +18,23 @@ void AddPictureAndChartCodecs(std::vector<TComponentCodec>& codecs);
 void AddFormCodecs(std::vector<TComponentCodec>& codecs);
 void AddMenuCodecs(std::vector<TComponentCodec>& codecs);
 void AddDataCodecs(std::vector<TComponentCodec>& codecs);
+void AddDataViewCodecs(std::vector<TComponentCodec>& codecs);
 
 // The keys of a menu structure, which the data menu structure shares: "top", "left", "items"
 // (text, level and linked page of each entry) and "menuList". An entry whose page is not in the
 // project links to the project's first page.
 void WriteMenuStructureKeys(TJSON& js, const TWMenuStructure& c);
 void ReadMenuStructureKeys(TJSON& js, TWMenuStructure& c);
+
+// The keys of a bar chart, which the data bar chart shares without "valueCount" and "dataItems"
+// (its values come from the data).
+void WriteBarChartKeys(TJSON& js, const TWBarChart& c, bool withValues);
+void ReadBarChartKeys(TJSON& js, TWBarChart& c);
+
+// The keys of a text-entry area after Box and Font, which the data text-entry area shares:
+// "rows", "cols", "maxLength", "editMode", "wrapMode".
+void WriteMemoFields(TJSON& js, const TWMemo& c);
+void ReadMemoFields(TJSON& js, TWMemo& c);
 
 // Components read from a file are made where a new one would have no place of its own: at the
 // page's top left corner, in a box of this size, which their keys then replace.

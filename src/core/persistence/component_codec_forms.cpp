@@ -43,9 +43,9 @@ void ReadEdit(TJSON& js, TWEdit& c, TComponentReadExtras&) {
   js.GetBoolean("password", c.WPassword);
 }
 
-void WriteMemo(TJSON& js, const TWMemo& c) {
-  WriteBox(js, c);
-  WriteFont(js, c);
+}  // namespace
+
+void WriteMemoFields(TJSON& js, const TWMemo& c) {
   js.AddInteger("rows", c.WRows);
   js.AddInteger("cols", c.WCols);
   js.AddInteger("maxLength", c.WMaxLength);
@@ -53,14 +53,26 @@ void WriteMemo(TJSON& js, const TWMemo& c) {
   WriteEnum(js, "wrapMode", c.WWrapMode);
 }
 
-void ReadMemo(TJSON& js, TWMemo& c, TComponentReadExtras&) {
-  ReadBox(js, c);
-  ReadFont(js, c);
+void ReadMemoFields(TJSON& js, TWMemo& c) {
   ReadInteger(js, "rows", c.WRows);
   ReadInteger(js, "cols", c.WCols);
   ReadInteger(js, "maxLength", c.WMaxLength);
   ReadEnum(js, "editMode", c.WEditMode, 3);
   ReadEnum(js, "wrapMode", c.WWrapMode, 3);
+}
+
+namespace {
+
+void WriteMemo(TJSON& js, const TWMemo& c) {
+  WriteBox(js, c);
+  WriteFont(js, c);
+  WriteMemoFields(js, c);
+}
+
+void ReadMemo(TJSON& js, TWMemo& c, TComponentReadExtras&) {
+  ReadBox(js, c);
+  ReadFont(js, c);
+  ReadMemoFields(js, c);
 }
 
 // Check boxes and radio buttons.

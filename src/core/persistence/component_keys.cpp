@@ -104,6 +104,10 @@ void WriteFont(TJSON& js, const TWPlaceableRectTextObject& c) {
   js.AddBoolean("autoSize", c.WAutoSize);
   WriteEnum(js, "hAlign", c.WHAlign);
   WriteColor(js, "textColor", c.WTextColor);
+  WriteFontStyle(js, c);
+}
+
+void WriteFontStyle(TJSON& js, const TWPlaceableRectTextObject& c) {
   js.AddFloat("fontSize", c.WFontSize);
   WriteEnum(js, "fontSizeUnit", c.WFontUnit);
   js.AddBoolean("bold", c.WBold);

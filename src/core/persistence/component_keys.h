@@ -65,6 +65,9 @@ void ReadBox(TJSON& js, TWRectObject& c);
 // "cursive", "underline", "strikeThrough", "maskHTML".
 void WriteFont(TJSON& js, const TWPlaceableRectTextObject& c);
 void ReadFont(TJSON& js, TWPlaceableRectTextObject& c);
+// The part of Font that the tables write in their own order: "fontSize", "fontSizeUnit", "bold",
+// "cursive", "underline", "strikeThrough", "maskHTML".
+void WriteFontStyle(TJSON& js, const TWPlaceableRectTextObject& c);
 
 // Borders of the text fields: "borderWidthLeft", "borderWidthRight", "borderWidthTop",
 // "borderWidthBottom", "borderUnit".
