@@ -121,22 +121,6 @@ std::string ColorRowText(TColor color) {
   return text;
 }
 
-std::string GermanColorName(TColor color) {
-  struct TGermanName {
-    TColor Value;
-    const char* Name;
-  };
-  static constexpr TGermanName names[] = {
-      {clBlack, "Schwarz"},  {clMaroon, "Braun"},       {clRed, "Rot"},           {clGreen, "Grün"},
-      {clOlive, "Olivgrün"}, {clLime, "Limone"},        {clYellow, "Gelb"},       {clNavy, "Dunkelblau"},
-      {clPurple, "Purpur"},  {clTeal, "Grünblau"},      {clGray, "Grau"},         {clMedGray, "Mittelgrau"},
-      {clSilver, "Silber"},  {clMoneyGreen, "Dollargrün"}, {clSkyBlue, "Himmelblau"}, {clCream, "Creme"},
-      {clBlue, "Blau"},      {clFuchsia, "Fuchsie"},    {clAqua, "Aquamarin"},    {clWhite, "Weiß"}};
-  for (const TGermanName& named : names)
-    if (named.Value == color) return named.Name;
-  return {};
-}
-
 std::string ColorWord(TColor color) {
   std::string name = GermanColorName(color);
   return name.empty() ? "#" + ColorToHTML(color) : name;

@@ -44,7 +44,7 @@ TColor HTMLToColor(std::string_view text);
 std::string StandardColorName(TColor color);
 
 // The German name of a colour where a colour is shown as a word (the bar colours of a data bar
-// chart): "Blau", "Himmelblau"; empty for a colour without one.
+// chart, the colour lists of the dialogs): "Schwarz", "Dollargrün"; empty for a colour without one.
 std::string GermanColorName(TColor color);
 // The colour of a German colour name; -1 for a word that names none.
 TColor ColorOfGermanName(std::string_view name);
@@ -53,9 +53,6 @@ TColor ColorOfGermanName(std::string_view name);
 // colour text and, for a named colour, a blank and its name: "       FFFFFF White".
 std::string ColorRowText(TColor color);
 
-// The German name of a colour where a colour is shown as a word ("Schwarz", "Dollargrün"); empty
-// for a colour without one.
-std::string GermanColorName(TColor color);
 // A colour as a word: its German name, else "#" and its colour text ("#123456").
 std::string ColorWord(TColor color);
 
