@@ -59,4 +59,36 @@ private:
   int FChosen = -1;
 };
 
+// An item list with the edit group of the options and bar values dialogs: "Hinzufügen" opens the
+// group for a new item, "Ändern" on the chosen one; the group's OK puts the item in (see Put) and
+// closes the group; "Löschen" never deletes the last item left.
+template <class T>
+class TGroupedItemList {
+public:
+  explicit TGroupedItemList(std::vector<T> items) : List(std::move(items)) {}
+
+  TItemList<T> List;
+  bool GroupOpen() const { return FGroupOpen; }
+  bool EditNew() const { return FEditNew; }
+  void GroupCancel() { FGroupOpen = false; }
+  bool Delete() { return List.DeleteChosen(1); }
+
+protected:
+  // Opens the group for a new item or on the chosen one; false when there is none to change.
+  bool OpenGroup(bool isNew) {
+    if (!isNew && !List.HasChoice()) return false;
+    FEditNew = isNew;
+    FGroupOpen = true;
+    return true;
+  }
+  void CloseGroup(T item) {
+    FGroupOpen = false;
+    List.Put(std::move(item), FEditNew);
+  }
+
+private:
+  bool FGroupOpen = false;
+  bool FEditNew = false;
+};
+
 }  // namespace zindora
