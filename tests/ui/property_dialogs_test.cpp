@@ -34,6 +34,7 @@
 #include "support/scripted_user.h"
 #include "ui/application_init.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
+#include "ui/dialogs/date_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/list_box_entries_dialog.h"
 #include "ui/dialogs/radio_options_dialog.h"
@@ -533,6 +534,23 @@ class TestPropertyDialogs : public QObject {
       if (!link) continue;
       QCOMPARE(link->Url, QString::fromUtf8(c.Typed).trimmed().toStdString());
       QCOMPARE(link->Target, c.NewWindow ? TLinkTarget::blank : TLinkTarget::self);
+    }
+  }
+
+  // The date dialog: "Datum" as given, "Zeit" hidden; OK gives the box's state, Cancel nothing.
+  void date() {
+    TdlgEditDate dialog;
+    for (const bool ok : {true, false}) {
+      TScriptedUser user({Work<TdlgEditDate>([ok](TdlgEditDate& d) {
+        QVERIFY(d.cbDate->isVisible());
+        QVERIFY(!d.cbTime->isVisible());
+        QVERIFY(!d.cbDate->isChecked());
+        d.cbDate->click();
+        (ok ? d.btnOK : d.btnCancel)->click();
+      })});
+      const auto dated = dialog.Edit(false);
+      QVERIFY(user.Done());
+      QCOMPARE(dated, ok ? std::optional<bool>(true) : std::nullopt);
     }
   }
 };
