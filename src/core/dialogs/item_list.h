@@ -44,6 +44,13 @@ public:
     }
   }
   void Append(T item) { Items.push_back(std::move(item)); }
+  // Inserts at the chosen entry's place (at the end when none is chosen); the new entry becomes
+  // the choice.
+  void InsertAtChosen(T item) {
+    const int at = FChosen >= 0 ? FChosen : Count();
+    Items.insert(Items.begin() + at, std::move(item));
+    FChosen = at;
+  }
 
   // Deletes the chosen entry while more than `keep` entries are left; the entry now at its
   // place (or the last one) becomes the choice.

@@ -9,16 +9,12 @@
 
 namespace zindora {
 
-namespace {
-
 QToolButton* ArrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setArrowType(arrow);
   return button;
 }
-
-}  // namespace
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
