@@ -1,8 +1,9 @@
-// The options dialog of a radio group, the bar values dialog and the text list dialog: what
-// their groups add, change and refuse.
+// The options dialog of a radio group, the bar values dialog, the colour list dialog and the text
+// list dialog: what their groups and buttons add, change and refuse.
 #include <gtest/gtest.h>
 
 #include "core/dialogs/bar_values_editor.h"
+#include "core/dialogs/color_list_editor.h"
 #include "core/dialogs/radio_options_editor.h"
 #include "core/dialogs/text_list.h"
 
@@ -152,6 +153,29 @@ TEST(TextList, KeywordsOneALine) {
   EXPECT_EQ(CommaListText({" x ", "", "  ", "y"}), "x, y");
   for (char32_t key : {U' ', U',', U';'}) EXPECT_FALSE(AcceptsCommaListKey(key));
   for (char32_t key : {U'a', U'ä', U'-', U'1'}) EXPECT_TRUE(AcceptsCommaListKey(key));
+}
+
+}  // namespace
+}  // namespace zindora
+
+namespace zindora {
+namespace {
+
+TEST(ColorListEditor, RowsAreInsertedAtTheCurrentRowAndEmptyOnesGiveNoColour) {
+  TColorListEditor editor({clRed, clBlue});
+  editor.Insert();
+  EXPECT_EQ(editor.Rows.Chosen(), 2) << "no current row: at the end";
+  editor.Rows.Choose(1);
+  editor.Insert();
+  EXPECT_EQ(editor.Rows.Chosen(), 1);
+  editor.SetColor(1, clLime);
+  EXPECT_EQ(editor.Colors(), (std::vector<TColor>{clRed, clLime, clBlue})) << "the empty last row gives none";
+  EXPECT_TRUE(editor.Rows.MoveChosen(-1));
+  EXPECT_EQ(editor.Colors(), (std::vector<TColor>{clLime, clRed, clBlue}));
+  editor.Rows.Choose(0);
+  EXPECT_TRUE(editor.Delete());
+  EXPECT_EQ(editor.Colors(), (std::vector<TColor>{clRed, clBlue}));
+  EXPECT_EQ(editor.Rows.Chosen(), 0) << "the row below moved up";
 }
 
 }  // namespace

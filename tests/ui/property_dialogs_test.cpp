@@ -34,10 +34,12 @@
 #include "support/scripted_user.h"
 #include "ui/application_init.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
+#include "ui/dialogs/date_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/list_box_entries_dialog.h"
 #include "ui/dialogs/radio_options_dialog.h"
 #include "ui/dialogs/property_dialogs.h"
+#include "ui/dialogs/select_colors_dialog.h"
 #include "ui/dialogs/text_list_dialog.h"
 #include "ui/dialogs/url_input_dialog.h"
 #include "ui/inspector/color_box.h"
@@ -533,6 +535,57 @@ class TestPropertyDialogs : public QObject {
       if (!link) continue;
       QCOMPARE(link->Url, QString::fromUtf8(c.Typed).trimmed().toStdString());
       QCOMPARE(link->Target, c.NewWindow ? TLinkTarget::blank : TLinkTarget::self);
+    }
+  }
+
+  // The date dialog: "Datum" as given, "Zeit" hidden; OK gives the box's state, Cancel nothing.
+  void date() {
+    TdlgEditDate dialog;
+    for (const bool ok : {true, false}) {
+      TScriptedUser user({Work<TdlgEditDate>([ok](TdlgEditDate& d) {
+        QVERIFY(d.cbDate->isVisible());
+        QVERIFY(!d.cbTime->isVisible());
+        QVERIFY(!d.cbDate->isChecked());
+        d.cbDate->click();
+        (ok ? d.btnOK : d.btnCancel)->click();
+      })});
+      const auto dated = dialog.Edit(false);
+      QVERIFY(user.Done());
+      QCOMPARE(dated, ok ? std::optional<bool>(true) : std::nullopt);
+    }
+  }
+
+  // The colour list: "+" adds a row at the current one, each row takes its colour from its box,
+  // "-" and the arrows change the rows; Cancel gives nothing.
+  void colourList() {
+    TdlgSelectColors dialog;
+    for (const bool ok : {true, false}) {
+      TScriptedUser user({Work<TdlgSelectColors>([ok](TdlgSelectColors& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Balkenfarben bearbeiten"));
+        QCOMPARE(d.asgItems->rowCount(), 2);
+        QCOMPARE(d.asgItems->columnWidth(0), 100);
+        d.asgItems->setCurrentCell(1, 0);
+        d.btnInsert->click();
+        QCOMPARE(d.asgItems->rowCount(), 3);
+        auto* box = qobject_cast<TColorBox*>(d.asgItems->cellWidget(1, 0));
+        QVERIFY(box);
+        box->setCurrentIndex(box->findText(QStringLiteral("Lime")));
+        emit box->activated(box->currentIndex());
+        QCOMPARE(d.shColor->palette().color(QPalette::Window), QColor(0, 255, 0));
+        d.btnUp->click();
+        d.asgItems->setCurrentCell(2, 0);
+        d.btnDelete->click();
+        QCOMPARE(d.asgItems->rowCount(), 2);
+        (ok ? d.btnOK : d.btnCancel)->click();
+      })});
+      const auto colours = dialog.Edit({clRed, clBlue}, "Balkenfarben bearbeiten");
+      QVERIFY(user.Done());
+      if (ok) {
+        QVERIFY(colours);
+        QCOMPARE(*colours, (std::vector<TColor>{clLime, clRed}));
+      } else {
+        QVERIFY(!colours);
+      }
     }
   }
 };

@@ -29,8 +29,7 @@ double TimeOfDayValue(const TTimeOfDay& time) {
 }
 
 void TBarValuesEditor::Add() {
-  FEditNew = true;
-  FGroupOpen = true;
+  OpenGroup(true);
   const int number = List.Count() + 1;
   Text = "Text " + std::to_string(number);
   ValueText = std::to_string(number);
@@ -39,9 +38,7 @@ void TBarValuesEditor::Add() {
 }
 
 bool TBarValuesEditor::Change() {
-  if (!List.HasChoice()) return false;
-  FEditNew = false;
-  FGroupOpen = true;
+  if (!OpenGroup(false)) return false;
   const TWBarChartDataItem& value = List.At(List.Chosen());
   Text = value.WText;
   ValueText = FloatToStr(value.WValue, Format);
@@ -51,11 +48,10 @@ bool TBarValuesEditor::Change() {
 }
 
 void TBarValuesEditor::GroupOk() {
-  FGroupOpen = false;
   double value = 0.0;
   if (ValueType == cvtTime) value = TimeOfDayValue(Time);
   else if (const auto number = TryStrToFloat(Trim(ValueText), Format); number && std::isfinite(*number)) value = *number;
-  List.Put({Trim(Text), value, Color}, FEditNew);
+  CloseGroup({Trim(Text), value, Color});
 }
 
 }  // namespace zindora

@@ -27,12 +27,11 @@ double TimeOfDayValue(const TTimeOfDay& time);
 // What the bar values dialog of a bar chart decides: the values in order and the group
 // "Datenfelder bearbeiten" that adds one or changes the chosen one. `ValueType` decides whether
 // a value is typed as a number (in the user's format) or picked as a time of day.
-class TBarValuesEditor {
+class TBarValuesEditor : public TGroupedItemList<TWBarChartDataItem> {
 public:
   TBarValuesEditor(std::vector<TWBarChartDataItem> values, TChartValueType valueType, TFormatSettings format)
-      : List(std::move(values)), ValueType(valueType), Format(format) {}
+      : TGroupedItemList(std::move(values)), ValueType(valueType), Format(format) {}
 
-  TItemList<TWBarChartDataItem> List;
   const std::vector<TWBarChartDataItem>& Values() const { return List.All(); }
   const TChartValueType ValueType;
   const TFormatSettings Format;
@@ -43,8 +42,6 @@ public:
   // "Ändern": the group opens on the chosen value, a number in the user's format. False
   // without a choice.
   bool Change();
-  bool GroupOpen() const { return FGroupOpen; }
-  bool EditNew() const { return FEditNew; }
 
   // The group's fields.
   std::string Text;
@@ -56,14 +53,6 @@ public:
   // 0. The value is added after the chosen one (at the end when none is chosen) or replaces the
   // chosen one. The group closes.
   void GroupOk();
-  void GroupCancel() { FGroupOpen = false; }
-
-  // "Löschen": the chosen value, never the last one left.
-  bool Delete() { return List.DeleteChosen(1); }
-
-private:
-  bool FGroupOpen = false;
-  bool FEditNew = false;
 };
 
 }  // namespace zindora

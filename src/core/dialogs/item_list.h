@@ -44,6 +44,13 @@ public:
     }
   }
   void Append(T item) { Items.push_back(std::move(item)); }
+  // Inserts at the chosen entry's place (at the end when none is chosen); the new entry becomes
+  // the choice.
+  void InsertAtChosen(T item) {
+    const int at = FChosen >= 0 ? FChosen : Count();
+    Items.insert(Items.begin() + at, std::move(item));
+    FChosen = at;
+  }
 
   // Deletes the chosen entry while more than `keep` entries are left; the entry now at its
   // place (or the last one) becomes the choice.
@@ -57,6 +64,38 @@ public:
 private:
   std::vector<T> Items;
   int FChosen = -1;
+};
+
+// An item list with the edit group of the options and bar values dialogs: "Hinzufügen" opens the
+// group for a new item, "Ändern" on the chosen one; the group's OK puts the item in (see Put) and
+// closes the group; "Löschen" never deletes the last item left.
+template <class T>
+class TGroupedItemList {
+public:
+  explicit TGroupedItemList(std::vector<T> items) : List(std::move(items)) {}
+
+  TItemList<T> List;
+  bool GroupOpen() const { return FGroupOpen; }
+  bool EditNew() const { return FEditNew; }
+  void GroupCancel() { FGroupOpen = false; }
+  bool Delete() { return List.DeleteChosen(1); }
+
+protected:
+  // Opens the group for a new item or on the chosen one; false when there is none to change.
+  bool OpenGroup(bool isNew) {
+    if (!isNew && !List.HasChoice()) return false;
+    FEditNew = isNew;
+    FGroupOpen = true;
+    return true;
+  }
+  void CloseGroup(T item) {
+    FGroupOpen = false;
+    List.Put(std::move(item), FEditNew);
+  }
+
+private:
+  bool FGroupOpen = false;
+  bool FEditNew = false;
 };
 
 }  // namespace zindora

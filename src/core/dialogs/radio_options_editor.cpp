@@ -5,8 +5,7 @@
 namespace zindora {
 
 void TRadioOptionsEditor::Add() {
-  FEditNew = true;
-  FGroupOpen = true;
+  OpenGroup(true);
   const std::string number = std::to_string(List.Count() + 1);
   Text = "Option " + number;
   Value = "Wert " + number;
@@ -15,9 +14,7 @@ void TRadioOptionsEditor::Add() {
 }
 
 bool TRadioOptionsEditor::Change() {
-  if (!List.HasChoice()) return false;
-  FEditNew = false;
-  FGroupOpen = true;
+  if (!OpenGroup(false)) return false;
   const TWRadioGroupItem& option = List.At(List.Chosen());
   Text = option.WText;
   Value = option.WValue;
@@ -27,8 +24,7 @@ bool TRadioOptionsEditor::Change() {
 }
 
 void TRadioOptionsEditor::GroupOk() {
-  FGroupOpen = false;
-  List.Put({Trim(Text), Trim(Value), Disabled, Selected}, FEditNew);
+  CloseGroup({Trim(Text), Trim(Value), Disabled, Selected});
   if (!Selected) return;
   // Without a choice the option went to the end.
   const int placed = List.HasChoice() ? List.Chosen() : List.Count() - 1;

@@ -9,11 +9,10 @@ namespace zindora {
 
 // What the options dialog of a radio group decides: the options in order, the group "Optionsfeld
 // bearbeiten" that adds one or changes the chosen one, and at most one selected option.
-class TRadioOptionsEditor {
+class TRadioOptionsEditor : public TGroupedItemList<TWRadioGroupItem> {
 public:
-  explicit TRadioOptionsEditor(std::vector<TWRadioGroupItem> options) : List(std::move(options)) {}
+  explicit TRadioOptionsEditor(std::vector<TWRadioGroupItem> options) : TGroupedItemList(std::move(options)) {}
 
-  TItemList<TWRadioGroupItem> List;
   const std::vector<TWRadioGroupItem>& Options() const { return List.All(); }
 
   // "Hinzufügen": the group opens on "Option n" and "Wert n" (n: one more than the options),
@@ -21,8 +20,6 @@ public:
   void Add();
   // "Ändern": the group opens on the chosen option. False without a choice.
   bool Change();
-  bool GroupOpen() const { return FGroupOpen; }
-  bool EditNew() const { return FEditNew; }
 
   // The group's fields.
   std::string Text;
@@ -34,14 +31,6 @@ public:
   // when none is chosen) or the chosen one changed; a selected option leaves every other one
   // unselected. The group closes.
   void GroupOk();
-  void GroupCancel() { FGroupOpen = false; }
-
-  // "Löschen": the chosen option, never the last one left.
-  bool Delete() { return List.DeleteChosen(1); }
-
-private:
-  bool FGroupOpen = false;
-  bool FEditNew = false;
 };
 
 }  // namespace zindora

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/dialog_parts.h"
@@ -24,32 +23,17 @@ TdlgBarChartData::TdlgBarChartData(QWidget* parent)
   setWindowTitle(QStringLiteral("Datenfelder für Balkendiagramm bearbeiten"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* listRow = new QHBoxLayout;
-  lbItems = new QListWidget(this);
-  lbItems->setObjectName(QStringLiteral("lbItems"));
-  listRow->addWidget(lbItems, 1);
-  auto* arrows = new QVBoxLayout;
-  btnUp = ArrowButton(this, "btnUp", Qt::UpArrow);
-  btnDown = ArrowButton(this, "btnDown", Qt::DownArrow);
-  arrows->addWidget(btnUp);
-  arrows->addWidget(btnDown);
-  arrows->addStretch();
-  listRow->addLayout(arrows);
-  layout->addLayout(listRow);
-
-  auto* commands = new QHBoxLayout;
-  btnAdd = NamedButton(this, "btnAdd", "Hinzufügen");
-  btnChange = NamedButton(this, "btnChange", "Ändern");
-  btnDelete = NamedButton(this, "btnDelete", "Löschen");
-  commands->addWidget(btnAdd);
-  commands->addWidget(btnChange);
-  commands->addWidget(btnDelete);
-  commands->addStretch();
-  layout->addLayout(commands);
-
-  gbEditItem = new QGroupBox(QStringLiteral("Datenfelder bearbeiten"), this);
-  gbEditItem->setObjectName(QStringLiteral("gbEditItem"));
-  auto* group = new QFormLayout(gbEditItem);
+  auto* group = new QFormLayout;
+  Parts = AddItemListParts(this, layout, "lbItems", "btnAdd", "Hinzufügen", "gbEditItem", "Datenfelder bearbeiten", group);
+  lbItems = Parts.List;
+  btnUp = Parts.Up;
+  btnDown = Parts.Down;
+  btnAdd = Parts.Add;
+  btnChange = Parts.Change;
+  btnDelete = Parts.Delete;
+  gbEditItem = Parts.Group;
+  btnGroupOK = Parts.GroupOk;
+  btnGroupCancel = Parts.GroupCancel;
   edText = new QLineEdit(gbEditItem);
   edText->setObjectName(QStringLiteral("edText"));
   group->addRow(QStringLiteral("Text"), edText);
@@ -76,24 +60,11 @@ TdlgBarChartData::TdlgBarChartData(QWidget* parent)
   cbColor = new TColorBox(gbEditItem);
   cbColor->setObjectName(QStringLiteral("cbColor"));
   group->addRow(QStringLiteral("Farbe"), cbColor);
-  auto* groupButtons = new QHBoxLayout;
-  groupButtons->addStretch();
-  btnGroupOK = NamedButton(gbEditItem, "btnGroupOK", "OK");
-  btnGroupCancel = NamedButton(gbEditItem, "btnGroupCancel", "Abbrechen");
-  groupButtons->addWidget(btnGroupOK);
-  groupButtons->addWidget(btnGroupCancel);
-  group->addRow(groupButtons);
-  layout->addWidget(gbEditItem);
 
   AddDialogButtons(this, layout, btnOK, btnCancel);
 
   connect(lbItems, &QListWidget::currentRowChanged, this, [this](int row) { Editor->List.Choose(row); });
-  connect(btnUp, &QToolButton::clicked, this, [this] {
-    if (Editor->List.MoveChosen(-1)) ShowList();
-  });
-  connect(btnDown, &QToolButton::clicked, this, [this] {
-    if (Editor->List.MoveChosen(+1)) ShowList();
-  });
+  Parts.ConnectArrows(this, [this](int delta) { return Editor->List.MoveChosen(delta); }, [this] { ShowList(); });
   connect(btnAdd, &QPushButton::clicked, this, [this] {
     Editor->Add();
     ShowGroup();
@@ -134,19 +105,14 @@ std::optional<std::vector<TWBarChartDataItem>> TdlgBarChartData::Edit(std::vecto
 }
 
 void TdlgBarChartData::ShowList() {
-  const QSignalBlocker block(lbItems);
-  lbItems->clear();
-  for (const TWBarChartDataItem& value : Editor->Values()) lbItems->addItem(QText(value.WText));
-  lbItems->setCurrentRow(Editor->List.Chosen());
+  std::vector<std::string> texts;
+  for (const TWBarChartDataItem& value : Editor->Values()) texts.push_back(value.WText);
+  Parts.ShowTexts(texts, Editor->List.Chosen());
 }
 
 void TdlgBarChartData::ShowGroup() {
   const bool open = Editor->GroupOpen();
-  gbEditItem->setVisible(open);
-  lbItems->setEnabled(!open);
-  for (QWidget* button : {static_cast<QWidget*>(btnAdd), static_cast<QWidget*>(btnChange),
-                          static_cast<QWidget*>(btnDelete), static_cast<QWidget*>(btnOK)})
-    button->setVisible(!open);
+  Parts.ShowGroup(open, {btnOK});
   if (!open) return;
   edText->setText(QText(Editor->Text));
   edValue->setText(QText(Editor->ValueText));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dialogs/bar_values_editor.h"
+#include "ui/dialogs/dialog_parts.h"
 
 class QGroupBox;
 class QLabel;
@@ -55,6 +56,7 @@ class TdlgBarChartData : public QDialog {
   void ShowGroup();
   void ReadGroup();
 
+  TItemListParts Parts;
   std::unique_ptr<TBarValuesEditor> Editor;
 };
 

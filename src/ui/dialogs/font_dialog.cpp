@@ -2,13 +2,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/components/rect_text_object.h"
@@ -21,33 +19,17 @@ TfmFontDialog::TfmFontDialog(const std::vector<std::string>& installedFonts, TUi
     : QDialog(parent), Editor(installedFonts), Ui(ui) {
   setObjectName(QStringLiteral("fmFontDialog"));
   auto* layout = new QVBoxLayout(this);
-
-  auto* listRow = new QHBoxLayout;
-  lbFontNames = new QListWidget(this);
-  lbFontNames->setObjectName(QStringLiteral("lbFontNames"));
-  listRow->addWidget(lbFontNames, 1);
-  auto* arrows = new QVBoxLayout;
-  btnUp = ArrowButton(this, "btnUp", Qt::UpArrow);
-  btnDown = ArrowButton(this, "btnDown", Qt::DownArrow);
-  arrows->addWidget(btnUp);
-  arrows->addWidget(btnDown);
-  arrows->addStretch();
-  listRow->addLayout(arrows);
-  layout->addLayout(listRow);
-
-  auto* commands = new QHBoxLayout;
-  btnNew = NamedButton(this, "btnNew", "Neu");
-  btnChange = NamedButton(this, "btnChange", "Ändern");
-  btnDelete = NamedButton(this, "btnDelete", "Löschen");
-  commands->addWidget(btnNew);
-  commands->addWidget(btnChange);
-  commands->addWidget(btnDelete);
-  commands->addStretch();
-  layout->addLayout(commands);
-
-  gbEditFont = new QGroupBox(QStringLiteral("Schrift bearbeiten"), this);
-  gbEditFont->setObjectName(QStringLiteral("gbEditFont"));
-  auto* group = new QVBoxLayout(gbEditFont);
+  auto* group = new QVBoxLayout;
+  Parts = AddItemListParts(this, layout, "lbFontNames", "btnNew", "Neu", "gbEditFont", "Schrift bearbeiten", group);
+  lbFontNames = Parts.List;
+  btnUp = Parts.Up;
+  btnDown = Parts.Down;
+  btnNew = Parts.Add;
+  btnChange = Parts.Change;
+  btnDelete = Parts.Delete;
+  gbEditFont = Parts.Group;
+  btnGroupOK = Parts.GroupOk;
+  btnGroupCancel = Parts.GroupCancel;
   rbGeneric = new QRadioButton(QStringLiteral("Generische Schriftfamilie"), gbEditFont);
   rbGeneric->setObjectName(QStringLiteral("rbGeneric"));
   cbGeneric = new QComboBox(gbEditFont);
@@ -64,31 +46,18 @@ TfmFontDialog::TfmFontDialog(const std::vector<std::string>& installedFonts, TUi
   rbOther->setObjectName(QStringLiteral("rbOther"));
   edOther = new QLineEdit(gbEditFont);
   edOther->setObjectName(QStringLiteral("edOther"));
-  for (QWidget* control : {static_cast<QWidget*>(rbGeneric), static_cast<QWidget*>(rbSystem),
-                           static_cast<QWidget*>(rbOther), static_cast<QWidget*>(cbGeneric),
-                           static_cast<QWidget*>(cbSystem), static_cast<QWidget*>(lbSample),
+  for (QWidget* control : {static_cast<QWidget*>(rbGeneric), static_cast<QWidget*>(cbGeneric),
+                           static_cast<QWidget*>(rbSystem), static_cast<QWidget*>(cbSystem),
+                           static_cast<QWidget*>(lbSample), static_cast<QWidget*>(rbOther),
                            static_cast<QWidget*>(edOther)})
     group->addWidget(control);
-  auto* groupButtons = new QHBoxLayout;
-  groupButtons->addStretch();
-  btnGroupOK = NamedButton(gbEditFont, "btnGroupOK", "OK");
-  btnGroupCancel = NamedButton(gbEditFont, "btnGroupCancel", "Abbrechen");
-  groupButtons->addWidget(btnGroupOK);
-  groupButtons->addWidget(btnGroupCancel);
-  group->addLayout(groupButtons);
-  layout->addWidget(gbEditFont);
 
   AddDialogButtons(this, layout, btnOK, btnCancel);
 
   connect(lbFontNames, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!Editor.GroupOpen()) Editor.List.Choose(row);
   });
-  connect(btnUp, &QToolButton::clicked, this, [this] {
-    if (Editor.List.MoveChosen(-1)) ShowList();
-  });
-  connect(btnDown, &QToolButton::clicked, this, [this] {
-    if (Editor.List.MoveChosen(+1)) ShowList();
-  });
+  Parts.ConnectArrows(this, [this](int delta) { return Editor.List.MoveChosen(delta); }, [this] { ShowList(); });
   connect(btnNew, &QPushButton::clicked, this, [this] {
     Editor.New();
     ShowList();
@@ -136,21 +105,11 @@ std::optional<std::vector<std::string>> TfmFontDialog::Edit(const std::string& c
   return Editor.Fonts();
 }
 
-void TfmFontDialog::ShowList() {
-  const QSignalBlocker block(lbFontNames);
-  lbFontNames->clear();
-  for (const std::string& font : Editor.Fonts()) lbFontNames->addItem(QText(font));
-  lbFontNames->setCurrentRow(Editor.List.Chosen());
-}
+void TfmFontDialog::ShowList() { Parts.ShowTexts(Editor.Fonts(), Editor.List.Chosen()); }
 
 void TfmFontDialog::ShowGroup() {
   const bool open = Editor.GroupOpen();
-  gbEditFont->setVisible(open);
-  lbFontNames->setEnabled(!open);
-  for (QWidget* button : {static_cast<QWidget*>(btnNew), static_cast<QWidget*>(btnChange),
-                          static_cast<QWidget*>(btnDelete), static_cast<QWidget*>(btnOK),
-                          static_cast<QWidget*>(btnCancel)})
-    button->setVisible(!open);
+  Parts.ShowGroup(open, {btnOK, btnCancel});
   if (!open) return;
   {
     const QSignalBlocker blockGeneric(rbGeneric), blockSystem(rbSystem), blockOther(rbOther);

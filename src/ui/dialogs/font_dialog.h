@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dialogs/font_list_editor.h"
+#include "ui/dialogs/dialog_parts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -62,6 +63,7 @@ class TfmFontDialog : public QDialog {
 
   TFontListEditor Editor;
   TUiPort& Ui;
+  TItemListParts Parts;
 };
 
 }  // namespace zindora

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/dialog_parts.h"
@@ -20,32 +19,17 @@ TdlgEditItem2::TdlgEditItem2(QWidget* parent)
   setWindowTitle(QStringLiteral("Einträge bearbeiten"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* listRow = new QHBoxLayout;
-  lbItems = new QListWidget(this);
-  lbItems->setObjectName(QStringLiteral("lbItems"));
-  listRow->addWidget(lbItems, 1);
-  auto* arrows = new QVBoxLayout;
-  btnUp = ArrowButton(this, "btnUp", Qt::UpArrow);
-  btnDown = ArrowButton(this, "btnDown", Qt::DownArrow);
-  arrows->addWidget(btnUp);
-  arrows->addWidget(btnDown);
-  arrows->addStretch();
-  listRow->addLayout(arrows);
-  layout->addLayout(listRow);
-
-  auto* commands = new QHBoxLayout;
-  btnAdd = NamedButton(this, "btnAdd", "Hinzufügen");
-  btnChange = NamedButton(this, "btnChange", "Ändern");
-  btnDelete = NamedButton(this, "btnDelete", "Löschen");
-  commands->addWidget(btnAdd);
-  commands->addWidget(btnChange);
-  commands->addWidget(btnDelete);
-  commands->addStretch();
-  layout->addLayout(commands);
-
-  gbEditItem = new QGroupBox(QStringLiteral("Optionsfeld bearbeiten"), this);
-  gbEditItem->setObjectName(QStringLiteral("gbEditItem"));
-  auto* group = new QFormLayout(gbEditItem);
+  auto* group = new QFormLayout;
+  Parts = AddItemListParts(this, layout, "lbItems", "btnAdd", "Hinzufügen", "gbEditItem", "Optionsfeld bearbeiten", group);
+  lbItems = Parts.List;
+  btnUp = Parts.Up;
+  btnDown = Parts.Down;
+  btnAdd = Parts.Add;
+  btnChange = Parts.Change;
+  btnDelete = Parts.Delete;
+  gbEditItem = Parts.Group;
+  btnGroupOK = Parts.GroupOk;
+  btnGroupCancel = Parts.GroupCancel;
   edText = new QLineEdit(gbEditItem);
   edText->setObjectName(QStringLiteral("edText"));
   edValue = new QLineEdit(gbEditItem);
@@ -58,24 +42,11 @@ TdlgEditItem2::TdlgEditItem2(QWidget* parent)
   group->addRow(QStringLiteral("Wert"), edValue);
   group->addRow(cbDisabled);
   group->addRow(cbSelected);
-  auto* groupButtons = new QHBoxLayout;
-  groupButtons->addStretch();
-  btnGroupOK = NamedButton(gbEditItem, "btnGroupOK", "OK");
-  btnGroupCancel = NamedButton(gbEditItem, "btnGroupCancel", "Abbrechen");
-  groupButtons->addWidget(btnGroupOK);
-  groupButtons->addWidget(btnGroupCancel);
-  group->addRow(groupButtons);
-  layout->addWidget(gbEditItem);
 
   AddDialogButtons(this, layout, btnOK, btnCancel);
 
   connect(lbItems, &QListWidget::currentRowChanged, this, [this](int row) { Editor->List.Choose(row); });
-  connect(btnUp, &QToolButton::clicked, this, [this] {
-    if (Editor->List.MoveChosen(-1)) ShowList();
-  });
-  connect(btnDown, &QToolButton::clicked, this, [this] {
-    if (Editor->List.MoveChosen(+1)) ShowList();
-  });
+  Parts.ConnectArrows(this, [this](int delta) { return Editor->List.MoveChosen(delta); }, [this] { ShowList(); });
   connect(btnAdd, &QPushButton::clicked, this, [this] {
     Editor->Add();
     ShowGroup();
@@ -114,19 +85,14 @@ std::optional<std::vector<TWRadioGroupItem>> TdlgEditItem2::Edit(std::vector<TWR
 }
 
 void TdlgEditItem2::ShowList() {
-  const QSignalBlocker block(lbItems);
-  lbItems->clear();
-  for (const TWRadioGroupItem& option : Editor->Options()) lbItems->addItem(QText(option.WText));
-  lbItems->setCurrentRow(Editor->List.Chosen());
+  std::vector<std::string> texts;
+  for (const TWRadioGroupItem& option : Editor->Options()) texts.push_back(option.WText);
+  Parts.ShowTexts(texts, Editor->List.Chosen());
 }
 
 void TdlgEditItem2::ShowGroup() {
   const bool open = Editor->GroupOpen();
-  gbEditItem->setVisible(open);
-  lbItems->setEnabled(!open);
-  for (QWidget* button : {static_cast<QWidget*>(btnAdd), static_cast<QWidget*>(btnChange),
-                          static_cast<QWidget*>(btnDelete), static_cast<QWidget*>(btnCancel)})
-    button->setVisible(!open);
+  Parts.ShowGroup(open, {btnCancel});
   if (!open) return;
   edText->setText(QText(Editor->Text));
   edValue->setText(QText(Editor->Value));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dialogs/radio_options_editor.h"
+#include "ui/dialogs/dialog_parts.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -46,6 +47,7 @@ class TdlgEditItem2 : public QDialog {
   void ShowList();
   void ShowGroup();
 
+  TItemListParts Parts;
   std::unique_ptr<TRadioOptionsEditor> Editor;
 };
 
