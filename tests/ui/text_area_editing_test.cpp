@@ -1,6 +1,8 @@
 // The old text area typed into in place: its RTF shown as a Qt document and taken back without
 // loss, typing committed as one edit when the area is left, the page built from what was typed,
 // and undo taking it back.
+#include <QFontComboBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +27,7 @@
 #include "ui/main_window.h"
 #include "ui/richtext/rich_text_qt.h"
 #include "ui/richtext/text_area_editor.h"
+#include "ui/richtext/text_format_bar.h"
 
 using namespace zindora;
 
@@ -151,6 +154,66 @@ class TestTextAreaEditing : public QObject {
     QCOMPARE(area.RTFText, stored);
     QVERIFY(session.Redo());
     QVERIFY(area.RTFText != stored);
+  }
+
+  // The formatting tool bar shows while the area is open and follows its selection without
+  // changing the text; its controls format the selection, and what they did is in the RTF.
+  void toolBarFollowsTheSelectionAndFormats() {
+    TOpenChronicle chronicle;
+    QVERIFY(chronicle.Area && chronicle.Surface);
+    TTextFormatBar& bar = *chronicle.Window.fmEditor->tbTextFormat;
+    QVERIFY(!bar.isVisible());
+    chronicle.Surface->EditTextArea(*chronicle.Area);
+    TTextAreaEditor* editor = chronicle.Surface->TextEditor();
+    QVERIFY(editor);
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.Editor(), editor);
+
+    const auto placeIn = [&](int block, int offset, int length = 0) {
+      QTextCursor cursor(editor->document()->findBlockByNumber(block));
+      cursor.setPosition(cursor.position() + offset);
+      cursor.setPosition(cursor.position() + length, QTextCursor::KeepAnchor);
+      editor->setTextCursor(cursor);
+    };
+    placeIn(0, 3);  // in the bold, 16-point title
+    QVERIFY(bar.sbFontBold->isChecked());
+    QCOMPARE(bar.edFontSize->value(), 16);
+    QVERIFY(!bar.sbList->isChecked());
+    placeIn(3, 2);  // in the first list entry
+    QVERIFY(!bar.sbFontBold->isChecked());
+    QCOMPARE(bar.edFontSize->value(), 12);
+    QVERIFY(bar.sbList->isChecked());
+    placeIn(6, 2);  // the centred, underlined last line
+    QVERIFY(bar.sbAlignCenter->isChecked() && bar.sbFontUnderline->isChecked());
+    QVERIFY(!bar.FUpdating);
+    QVERIFY(!editor->document()->isModified());  // following the selection changed nothing
+
+    placeIn(2, 0, 9);  // "Gegründet"
+    bar.sbFontCursive->trigger();
+    bar.edFontSize->setValue(20);
+    emit bar.cbSelectFontFamily->textActivated(QStringLiteral("Keine Schrift, serif"));
+    bar.sbAlignRight->trigger();
+    bar.sbList->trigger();
+    placeIn(3, 2);
+    bar.sbList->trigger();  // the first old entry leaves the list
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!bar.isVisible());
+
+    const std::optional<TRichTextDocument> read = ReadRtfDocument(chronicle.Area->RTFText, {"Arial", 12, chronicle.Page->WTextColor});
+    QVERIFY(read);
+    const TRichTextParagraph& founded = read->Paragraphs[2];
+    QCOMPARE(founded.Spans.front().Text, std::string("Gegr\xC3\xBCndet"));
+    QVERIFY(founded.Spans.front().Format.Italic);
+    QCOMPARE(founded.Spans.front().Format.FontSize, 20.0);
+    QVERIFY2(founded.Spans.front().Format.FontFamily == "Times New Roman", founded.Spans.front().Format.FontFamily.c_str());
+    QCOMPARE(founded.Align, TRichTextAlign::right);
+    QVERIFY(founded.Bullet);
+    QVERIFY(!read->Paragraphs[3].Bullet);
+    QVERIFY(read->Paragraphs[4].Bullet);
+    const std::string html = RtfToHtml(chronicle.Area->RTFText, "Geschichte");
+    for (const char* piece : {"<p style=\"margin:0; text-align: right\"><ul style=\"margin:0; padding-left: 1em;\"><li>",
+                              "<span style=\"font-family:Times New Roman; font-size:20pt;\">Gegr\xC3\xBCndet</i></span>"})
+      QVERIFY2(html.find(piece) != std::string::npos, html.c_str());
   }
 
   // Leaving without typing is no edit; a stored text that is no RTF is not opened and stays.

@@ -52,6 +52,7 @@ void TTextAreaEditor::Finish() {
   if (document()->isModified() && Commit)
     Commit(Area, WriteRtfDocument(TRichTextQt::FromQt(*document(), Defaults), Defaults));
   hide();
+  emit Left();
   deleteLater();
 }
 
