@@ -2,6 +2,8 @@
 // loss, typing committed as one edit when the area is left, the page built from what was typed,
 // and undo taking it back.
 #include <QFontComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -23,6 +25,7 @@
 #include "ui/application_init.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/design_surface.h"
+#include "ui/dialogs/url_dialog.h"
 #include "ui/editor/editor_window.h"
 #include "ui/main_window.h"
 #include "ui/richtext/rich_text_qt.h"
@@ -214,6 +217,87 @@ class TestTextAreaEditing : public QObject {
     for (const char* piece : {"<p style=\"margin:0; text-align: right\"><ul style=\"margin:0; padding-left: 1em;\"><li>",
                               "<span style=\"font-family:Times New Roman; font-size:20pt;\">Gegr\xC3\xBCndet</i></span>"})
       QVERIFY2(html.find(piece) != std::string::npos, html.c_str());
+  }
+
+  // The link button makes the selected word a link with its hidden block (as the chosen address
+  // and target say), refuses a selection next to a link, and removes the link again; the page
+  // shows the link text and its block.
+  void linkButtonMakesAndRemovesLinks() {
+    TOpenChronicle chronicle;
+    QVERIFY(chronicle.Area && chronicle.Surface);
+    TTextFormatBar& bar = *chronicle.Window.fmEditor->tbTextFormat;
+    chronicle.Surface->EditTextArea(*chronicle.Area);
+    TTextAreaEditor* editor = chronicle.Surface->TextEditor();
+    QVERIFY(editor);
+    QTextDocument& document = *editor->document();
+    const int founded = document.findBlockByNumber(2).position();  // "Gegründet wurde ..."
+    const auto select = [&](int from, int count) {
+      QTextCursor cursor(&document);
+      cursor.setPosition(from);
+      cursor.setPosition(from + count, QTextCursor::KeepAnchor);
+      editor->setTextCursor(cursor);
+    };
+    const std::string original = WriteRtfDocument(TRichTextQt::FromQt(document, editor->Defaults));
+    int asked = 0;
+    std::optional<TfmURLInput::TChoice> answer;
+    bar.AskLink = [&] {
+      ++asked;
+      return answer;
+    };
+
+    select(founded, 9);
+    bar.sbLink->trigger();  // cancelled
+    QCOMPARE(asked, 1);
+    QCOMPARE(WriteRtfDocument(TRichTextQt::FromQt(document, editor->Defaults)), original);
+
+    answer = TfmURLInput::TChoice{"seite2.htm", TLinkTarget::self};
+    select(founded, 9);
+    bar.sbLink->trigger();
+    QCOMPARE(asked, 2);
+    const TLinkText linked = TRichTextQt::LinkText(document);
+    QVERIFY(linked[founded].Protected && !linked[founded].Hidden);
+    QVERIFY(linked[founded + 9].Protected && linked[founded + 9].Hidden);
+    QVERIFY(linked[founded + 9 + 44].Hidden && !linked[founded + 9 + 45].Hidden);
+
+    select(founded + 9 + 45, 6);  // " wurde", right after the block
+    bar.sbLink->trigger();
+    QCOMPARE(asked, 2);
+    QCOMPARE(TRichTextQt::LinkText(document).size(), linked.size());
+
+    select(founded, 9);
+    bar.sbLink->trigger();  // the whole link: removed
+    QCOMPARE(asked, 2);
+    QCOMPARE(int(TRichTextQt::LinkText(document).size()), int(linked.size()) - 45);
+    const TRichTextDocument unlinked = TRichTextQt::FromQt(document, editor->Defaults);
+    QVERIFY(!unlinked.Paragraphs[2].Spans.front().Format.Protected);
+    QCOMPARE(unlinked.Paragraphs[2].Spans.front().Format.Color, std::optional<TColor>(editor->Defaults.Color));
+
+    select(founded, 9);
+    bar.sbLink->trigger();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    const std::optional<TRichTextDocument> read = ReadRtfDocument(chronicle.Area->RTFText, editor->Defaults);
+    QVERIFY(read);
+    const auto& spans = read->Paragraphs[2].Spans;
+    QCOMPARE(spans[0].Text, std::string("Gegr\xC3\xBCndet"));
+    QVERIFY(spans[0].Format.Protected && spans[0].Format.Underline);
+    QCOMPARE(spans[0].Format.Color, std::optional<TColor>(chronicle.Area->WLinkColor));
+    QCOMPARE(spans[1].Text, std::string("size=45\ntype=link\nurl=seite2.htm\ntarget=self\n"));
+    QVERIFY(spans[1].Format.Hidden && spans[1].Format.Protected);
+    const std::string html = RtfToHtml(chronicle.Area->RTFText, "Geschichte");
+    QVERIFY2(html.find("Gegr\xC3\xBCndetsize=45<br>type=link<br>url=seite2.htm<br>target=self<br>") != std::string::npos,
+             html.c_str());
+  }
+
+  // The link address dialog: its controls, and what it returns.
+  void urlDialogReturnsAddressAndTarget() {
+    TfmURLInput dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("URL-Eingabe"));
+    QVERIFY(dialog.rbCurrentWindow->isChecked());
+    dialog.leURL->setText(QStringLiteral(" seite3.htm "));
+    QCOMPARE(dialog.Choice().Url, std::string("seite3.htm"));
+    QCOMPARE(dialog.Choice().Target, TLinkTarget::self);
+    dialog.rbNewWindow->setChecked(true);
+    QCOMPARE(dialog.Choice().Target, TLinkTarget::blank);
   }
 
   // Leaving without typing is no edit; a stored text that is no RTF is not opened and stays.

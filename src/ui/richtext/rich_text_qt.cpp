@@ -28,12 +28,6 @@ TRichTextAlign FromQtAlign(Qt::Alignment align) {
   return TRichTextAlign::left;
 }
 
-QString ToQtText(const std::string& text) {
-  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  result.replace(QChar('\n'), QChar::LineSeparator);
-  return result;
-}
-
 std::string FromQtText(QString text) {
   text.replace(QChar::LineSeparator, QChar('\n'));
   text.replace(QChar::ParagraphSeparator, QChar('\n'));
@@ -41,6 +35,27 @@ std::string FromQtText(QString text) {
 }
 
 }  // namespace
+
+QString TRichTextQt::ToQtText(const std::string& text) {
+  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  result.replace(QChar('\n'), QChar::LineSeparator);
+  return result;
+}
+
+TLinkText TRichTextQt::LinkText(const QTextDocument& qt) {
+  TLinkText text;
+  for (QTextBlock block = qt.begin(); block.isValid(); block = block.next()) {
+    if (block != qt.begin()) text.push_back({QChar::ParagraphSeparator, false, false});
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment part = fragment.fragment();
+      const QTextCharFormat format = part.charFormat();
+      const bool isProtected = format.boolProperty(rqProtected);
+      const bool hidden = format.boolProperty(rqHidden);
+      for (const QChar c : part.text()) text.push_back({c.unicode(), isProtected, hidden});
+    }
+  }
+  return text;
+}
 
 void TRichTextQt::ToQt(const TRichTextDocument& document, QTextDocument& qt, const TRtfDefaults& defaults) {
   qt.clear();

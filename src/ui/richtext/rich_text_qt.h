@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+#include "core/richtext/link_status.h"
 #include "core/richtext/rich_text_document.h"
 #include "core/richtext/rtf_format.h"
 
@@ -21,6 +24,10 @@ public:
   // The document's content as the model; text without a colour has the defaults'. One empty
   // block is an empty document.
   static TRichTextDocument FromQt(const QTextDocument& qt, const TRtfDefaults& defaults);
+  // The document as the link operations see it: one entry per position, a block's end included.
+  static TLinkText LinkText(const QTextDocument& qt);
+  // Model text as Qt's: line breaks as line separators.
+  static QString ToQtText(const std::string& text);
 };
 
 }  // namespace zindora

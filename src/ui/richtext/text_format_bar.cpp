@@ -1,6 +1,7 @@
 #include "ui/richtext/text_format_bar.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QSpinBox>
@@ -9,9 +10,12 @@
 #include <QTextList>
 
 #include "core/base/color.h"
+#include "core/components/text.h"
+#include "core/richtext/link_status.h"
 #include "core/richtext/font_family.h"
 #include "ui/design_surface/design_look.h"
 #include "ui/richtext/rich_text_format_qt.h"
+#include "ui/richtext/rich_text_qt.h"
 
 namespace zindora {
 
@@ -103,6 +107,11 @@ TTextFormatBar::TTextFormatBar(QWidget* parent) : QToolBar(parent) {
   addSeparator();
   sbList = Toggle(*this, "sbList", QStringLiteral("•"), QStringLiteral("Aufzählung"));
   connect(sbList, &QAction::triggered, this, &TTextFormatBar::SetList);
+  sbLink = addAction(QStringLiteral("Link"));
+  sbLink->setObjectName(QStringLiteral("sbLink"));
+  sbLink->setToolTip(QStringLiteral("Link"));
+  connect(sbLink, &QAction::triggered, this, &TTextFormatBar::SetLink);
+  AskLink = [this] { return TfmURLInput::Ask(window()); };
   hide();
 }
 
@@ -151,6 +160,60 @@ void TTextFormatBar::SetFontFamily(const QString& families) {
 void TTextFormatBar::SetAlign(Qt::Alignment align) {
   if (FUpdating || !FEditor) return;
   FEditor->setAlignment(align);
+}
+
+void TTextFormatBar::SetLink() {
+  if (FUpdating || !FEditor) return;
+  QTextDocument& document = *FEditor->document();
+  const TRtfDefaults& defaults = FEditor->Defaults;
+  const TWText& area = FEditor->Area;
+  const QTextCursor selection = FEditor->textCursor();
+  const int start = selection.selectionStart();
+  const int length = selection.selectionEnd() - start;
+  const TLinkStatusResult status = GetLinkStatus(TRichTextQt::LinkText(document), start, length);
+  const auto range = [&](int from, int count) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(from);
+    cursor.setPosition(from + count, QTextCursor::KeepAnchor);
+    return cursor;
+  };
+
+  // A link needs text to click on: an empty selection makes none.
+  if (status.Status == IsNotLink && length > 0) {
+    const std::optional<TfmURLInput::TChoice> choice = AskLink ? AskLink() : std::nullopt;
+    if (!choice) return;
+    QTextCursor text = range(start, length);
+    text.beginEditBlock();
+    QTextCharFormat link;
+    link.setForeground(ToQColor(area.WLinkColor));
+    link.setFontUnderline(area.WLinkUnderline);
+    link.setProperty(rqProtected, true);
+    text.mergeCharFormat(link);
+    TRichTextFormat block = FromQtFormat(range(start + length - 1, 1).charFormat(), defaults);
+    block.Protected = true;
+    block.Hidden = true;
+    QTextCursor after(&document);
+    after.setPosition(start + length);
+    after.insertText(TRichTextQt::ToQtText(LinkBlockText(choice->Url, choice->Target)), ToQtFormat(block, defaults));
+    text.endEditBlock();
+    return;
+  }
+  if (status.Status == IsLink) {
+    const int textLength = status.Length - status.LinkInfoSize;
+    QTextCursor edit = range(status.Start + textLength, status.LinkInfoSize);
+    edit.beginEditBlock();
+    edit.removeSelectedText();
+    QTextCharFormat plain;
+    plain.setForeground(ToQColor(defaults.Color));
+    plain.setProperty(rqProtected, false);
+    if (area.WLinkUnderline) plain.setFontUnderline(false);
+    QTextCursor text = range(status.Start, textLength);
+    text.mergeCharFormat(plain);
+    edit.endEditBlock();
+    FEditor->setTextCursor(text);
+    return;
+  }
+  QApplication::beep();
 }
 
 void TTextFormatBar::SetList(bool isList) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/dialogs/url_dialog.h"
 #include "ui/richtext/text_area_editor.h"
 
 class QActionGroup;
@@ -40,10 +41,17 @@ class TTextFormatBar : public QToolBar {
   QAction* sbAlignCenter = nullptr;
   QAction* sbAlignRight = nullptr;
   QAction* sbList = nullptr;
+  QAction* sbLink = nullptr;
 
   bool FUpdating = false;
   // Whether a font is installed, as the site build judges it (the metrics port).
   std::function<bool(const std::string&)> IsFontInstalled;
+  // Asks for a link's address and target; none: cancelled. The URL dialog unless replaced.
+  std::function<std::optional<TfmURLInput::TChoice>()> AskLink;
+
+  // Makes the selection a link or removes the link it is (SetLink); beeps when the selection
+  // is neither plain text nor a whole link.
+  void SetLink();
 
  private:
   // Sets one attribute of the selected text (with nothing selected: of what is typed next).
