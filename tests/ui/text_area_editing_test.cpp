@@ -300,6 +300,25 @@ class TestTextAreaEditing : public QObject {
     QCOMPARE(dialog.Choice().Target, TLinkTarget::blank);
   }
 
+  // A command run while the area is open (here saving the page from the menu, which takes no
+  // focus) commits the typed text first, so the saved side file holds it.
+  void commandsLeaveTheAreaFirst() {
+    TOpenChronicle chronicle;
+    QVERIFY(chronicle.Area && chronicle.Surface);
+    chronicle.Surface->EditTextArea(*chronicle.Area);
+    TTextAreaEditor* editor = chronicle.Surface->TextEditor();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "Zuerst ");
+    chronicle.Window.actSavePageOrTemplate->trigger();
+    QVERIFY(!chronicle.Surface->TextEditor());
+    QFile side(chronicle.Dir.filePath(QStringLiteral("rtf/Chronik_Geschichte.rtf")));
+    QVERIFY(side.open(QIODevice::ReadOnly));
+    const std::optional<TRichTextDocument> saved = ReadRtfDocument(side.readAll().toStdString());
+    QVERIFY(saved);
+    QVERIFY(saved->PlainText().rfind("Zuerst Unsere Geschichte", 0) == 0);
+    QVERIFY(!chronicle.Page->Modified);
+  }
+
   // Leaving without typing is no edit; a stored text that is no RTF is not opened and stays.
   void nothingTypedOrUnreadableTextChangesNothing() {
     TOpenChronicle chronicle;

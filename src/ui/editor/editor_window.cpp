@@ -63,6 +63,7 @@ TfmEditor::TfmEditor(TSession& session, TComponentPalette& palette, TChangeAdapt
 
   connect(pcWebPages, &TPageTabBar::currentChanged, this, [this](int index) {
     if (FShowing) return;
+    LeaveTextArea();
     emit TabChosen(index);
   });
   connect(pcWebPages, &TPageTabBar::LinesChanged, this, &TfmEditor::SetCloseButton);
@@ -227,6 +228,11 @@ void TfmEditor::ResizeComponent(TWObject& component, const TDesignRect& rect) {
 }
 
 void TfmEditor::CommitRichText(TWObject& area, const std::string& content) { Session.CommitRichText(area, content); }
+
+void TfmEditor::LeaveTextArea() {
+  for (const auto& [window, surface] : FSurfaces)
+    if (TTextAreaEditor* editor = surface->TextEditor()) editor->Finish();
+}
 
 void TfmEditor::TextAreaOpened(TTextAreaEditor& editor) {
   tbTextFormat->Attach(&editor);

@@ -38,6 +38,9 @@ class TfmEditor : public QWidget, public TSurfaceHost {
   void ShowTabs(const TEditorWorkspace& workspace);
   TDesignSurface* Surface(const TWHTMLWindow* window) const;
   TDesignSurface* ActiveSurface() const;
+  // Leaves the text area open for typing, if any: its text is committed first. Every command,
+  // a change of tab and closing the program do this, so that no typed text is left behind.
+  void LeaveTextArea();
 
   // The formatting tool bar of the old text area, above the tabs; shown while one is open.
   TTextFormatBar* tbTextFormat = nullptr;

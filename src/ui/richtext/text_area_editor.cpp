@@ -27,6 +27,7 @@ TTextAreaEditor* TTextAreaEditor::Open(TWText& area, QWidget& control, TCommit c
   if (!document) return nullptr;
   auto* editor = new TTextAreaEditor(area, control, defaults, std::move(commit));
   TRichTextQt::ToQt(*document, *editor->document(), defaults);
+  editor->moveCursor(QTextCursor::Start);
   editor->show();
   editor->setFocus(Qt::MouseFocusReason);
   return editor;
