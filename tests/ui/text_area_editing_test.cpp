@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <filesystem>
@@ -317,6 +318,40 @@ class TestTextAreaEditing : public QObject {
     QVERIFY(saved);
     QVERIFY(saved->PlainText().rfind("Zuerst Unsere Geschichte", 0) == 0);
     QVERIFY(!chronicle.Page->Modified);
+  }
+
+  // On the surface the area looks as while it is typed into: a link block is not seen and
+  // breaks no line; the text after the link stays on the link's line.
+  void designLookHidesLinkBlocks() {
+    TOpenChronicle chronicle;
+    QVERIFY(chronicle.Area && chronicle.Surface);
+    TDesignControl* control = chronicle.Surface->ControlOf(chronicle.Area);
+    const auto look = [&](const std::string& rtf) {
+      chronicle.Area->RTFText = rtf;
+      control->Refresh();
+      return control->grab().toImage();
+    };
+    const std::string head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl ;\\red0\\green0\\blue0;}\\pard\\cf1\\f0\\fs24 ";
+    const std::string linked = head + "Siehe Seite{\\v size=45\\line type=link\\line url=seite2.htm\\line target=self\\line} weiter\\par}";
+    QVERIFY(look(linked) != look(head + "Siehe Seitesize=45 weiter\\par}"));
+    // The rows that hold ink: the linked text takes as many as the plain one.
+    const auto inkRows = [](const QImage& image) {
+      int rows = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 4; x < image.width() - 20 && !ink; ++x) ink = qGray(image.pixel(x, y)) < 100;
+        rows += ink;
+      }
+      return rows;
+    };
+    QCOMPARE(inkRows(look(linked)), inkRows(look(head + "Siehe Seite weiter\\par}")));
+
+    QTextDocument qt;
+    TRichTextQt::ToQt(*ReadRtfDocument(linked), qt, {});
+    qt.setTextWidth(2000);
+    qt.size();  // lays the document out
+    QCOMPARE(qt.firstBlock().layout()->lineCount(), 1);
+    QCOMPARE(qt.firstBlock().length(), int(QString("Siehe Seite weiter").size() + 45 + 1));
   }
 
   // Leaving without typing is no edit; a stored text that is no RTF is not opened and stays.

@@ -16,7 +16,7 @@ namespace zindora {
 // their alignment, and neighbouring list entries one bullet list. Qt has no protected or hidden
 // text: both are properties of the fragment's format, and hidden text is drawn invisible and
 // tiny, its own colour and size kept beside, so that link blocks keep their place and count in
-// the positions without being seen.
+// the positions without being seen (they still take a few pixels of width).
 class TRichTextQt {
 public:
   // Replaces the document's content. Runs without font, size or colour take the defaults'.
@@ -26,8 +26,9 @@ public:
   static TRichTextDocument FromQt(const QTextDocument& qt, const TRtfDefaults& defaults);
   // The document as the link operations see it: one entry per position, a block's end included.
   static TLinkText LinkText(const QTextDocument& qt);
-  // Model text as Qt's: line breaks as line separators.
-  static QString ToQtText(const std::string& text);
+  // Model text as Qt's: line breaks as line separators, in hidden text as zero-width
+  // characters (one position each all the same), so that a link block breaks no visible line.
+  static QString ToQtText(const std::string& text, bool hidden);
 };
 
 }  // namespace zindora

@@ -194,7 +194,7 @@ void TTextFormatBar::SetLink() {
     block.Hidden = true;
     QTextCursor after(&document);
     after.setPosition(start + length);
-    after.insertText(TRichTextQt::ToQtText(LinkBlockText(choice->Url, choice->Target)), ToQtFormat(block, defaults));
+    after.insertText(TRichTextQt::ToQtText(LinkBlockText(choice->Url, choice->Target), true), ToQtFormat(block, defaults));
     text.endEditBlock();
     return;
   }
