@@ -289,6 +289,7 @@ bool TfmMain::OpenProjectFile(const QString& file) {
 template <typename TCommand>
 void TfmMain::Run(QAction* action, TCommand command) {
   connect(action, &QAction::triggered, this, [this, command] {
+    fmEditor->LeaveTextArea();
     command();
     ShowCommandState();
   });
@@ -414,6 +415,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
+  fmEditor->LeaveTextArea();
   if (ExitConfirmed || Commands().CmdExitProgram()) {
     ExitConfirmed = true;
     event->accept();

@@ -28,9 +28,11 @@
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
 #include "core/richtext/rich_text_html.h"
+#include "core/richtext/rtf_format.h"
 #include "core/richtext/rte_format.h"
 #include "platform/qt_metrics.h"
 #include "ui/palette/kind_icon.h"
+#include "ui/richtext/rich_text_qt.h"
 
 namespace zindora {
 
@@ -112,7 +114,17 @@ QString RichTextHtml(const TWObject& object, TLookCache& cache) {
   if (source == cache.RichTextSource && !cache.RichTextHtml.isNull()) return cache.RichTextHtml;
   cache.RichTextSource = source;
   if (object.WOType == wotText) {
-    cache.RichTextHtml = Q(RtfToHtml(rtf, object.WName));
+    // As the area shows while it is typed into: link blocks hidden. Text that is no RTF shows
+    // as the page would.
+    TRtfDefaults defaults;
+    if (const TWHTMLWindow* window = const_cast<TWObject&>(object).PageWindow()) defaults.Color = window->WTextColor;
+    if (const std::optional<TRichTextDocument> document = ReadRtfDocument(rtf, defaults)) {
+      QTextDocument qt;
+      TRichTextQt::ToQt(*document, qt, defaults);
+      cache.RichTextHtml = qt.toHtml();
+    } else {
+      cache.RichTextHtml = Q(RtfToHtml(rtf, object.WName));
+    }
   } else if (auto document = ReadRteDocument(rtf)) {
     cache.RichTextHtml = Q(ExportRichTextHtml(*document, {}));
   } else {

@@ -242,7 +242,8 @@ void TDesignSurface::EditTextArea(TWObject& area) {
   FTextEditor = TTextAreaEditor::Open(*text, *control, [this](TWObject& edited, const std::string& rtf) {
     Host.CommitRichText(edited, rtf);
   });
-  if (!FTextEditor) QApplication::beep();
+  if (FTextEditor) Host.TextAreaOpened(*FTextEditor);
+  else QApplication::beep();
 }
 
 void TDesignSurface::SelectComponent(TWObject& clicked) {

@@ -14,11 +14,13 @@
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/project_info.h"
+#include "core/ports/metrics_port.h"
 #include "ui/change_adapter.h"
 #include "ui/design_surface/design_surface.h"
 #include "ui/editor/coloured_tab_bar.h"
 #include "ui/editor/page_tab_bar.h"
 #include "ui/palette/component_palette.h"
+#include "ui/richtext/text_format_bar.h"
 
 namespace zindora {
 
@@ -37,6 +39,12 @@ TfmEditor::TfmEditor(TSession& session, TComponentPalette& palette, TChangeAdapt
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  tbTextFormat = new TTextFormatBar(this);
+  tbTextFormat->IsFontInstalled = [this](const std::string& name) {
+    TMetrics* metrics = Session.PrjInfo().Metrics;
+    return metrics && metrics->IsFontInstalled(name);
+  };
+  layout->addWidget(tbTextFormat);
   pcWebPages = new TPageTabBar([this](int index) { return index < FTemplateTabs ? TemplateTabColour : QColor(); },
                                this);
   pcWebPages->setObjectName(QStringLiteral("pcWebPages"));
@@ -55,6 +63,7 @@ TfmEditor::TfmEditor(TSession& session, TComponentPalette& palette, TChangeAdapt
 
   connect(pcWebPages, &TPageTabBar::currentChanged, this, [this](int index) {
     if (FShowing) return;
+    LeaveTextArea();
     emit TabChosen(index);
   });
   connect(pcWebPages, &TPageTabBar::LinesChanged, this, &TfmEditor::SetCloseButton);
@@ -219,6 +228,16 @@ void TfmEditor::ResizeComponent(TWObject& component, const TDesignRect& rect) {
 }
 
 void TfmEditor::CommitRichText(TWObject& area, const std::string& content) { Session.CommitRichText(area, content); }
+
+void TfmEditor::LeaveTextArea() {
+  for (const auto& [window, surface] : FSurfaces)
+    if (TTextAreaEditor* editor = surface->TextEditor()) editor->Finish();
+}
+
+void TfmEditor::TextAreaOpened(TTextAreaEditor& editor) {
+  tbTextFormat->Attach(&editor);
+  connect(&editor, &TTextAreaEditor::Left, tbTextFormat, [this] { tbTextFormat->Attach(nullptr); });
+}
 
 void TfmEditor::ShowComponentMenu(const QPoint& globalPos) { ComponentPopup->popup(globalPos); }
 

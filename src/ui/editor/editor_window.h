@@ -17,6 +17,7 @@ class TComponentPalette;
 class TDesignSurface;
 class TEditorWorkspace;
 class TSession;
+class TTextFormatBar;
 
 // The editor window: one tab per open page or template (templates first), each carrying the
 // window's design surface, the close button on the active tab and the component menu. It
@@ -37,7 +38,12 @@ class TfmEditor : public QWidget, public TSurfaceHost {
   void ShowTabs(const TEditorWorkspace& workspace);
   TDesignSurface* Surface(const TWHTMLWindow* window) const;
   TDesignSurface* ActiveSurface() const;
+  // Leaves the text area open for typing, if any: its text is committed first. Every command,
+  // a change of tab and closing the program do this, so that no typed text is left behind.
+  void LeaveTextArea();
 
+  // The formatting tool bar of the old text area, above the tabs; shown while one is open.
+  TTextFormatBar* tbTextFormat = nullptr;
   TPageTabBar* pcWebPages = nullptr;
   QStackedWidget* Pages = nullptr;
   QToolButton* bbPageClose = nullptr;
@@ -60,6 +66,7 @@ class TfmEditor : public QWidget, public TSurfaceHost {
   void MoveComponent(TWObject& component, int left, int top) override;
   void ResizeComponent(TWObject& component, const TDesignRect& rect) override;
   void CommitRichText(TWObject& area, const std::string& content) override;
+  void TextAreaOpened(TTextAreaEditor& editor) override;
   void ShowComponentMenu(const QPoint& globalPos) override;
 
  signals:

@@ -23,7 +23,7 @@ QTextCharFormat ToQtFormat(const TRichTextFormat& format, const TRtfDefaults& de
     qt.setProperty(rqHidden, true);
     qt.setProperty(rqHiddenColor, static_cast<int>(color));
     qt.setProperty(rqHiddenSize, size);
-    qt.setFontPointSize(1);
+    qt.setFontPointSize(0.5);
     qt.setForeground(QColor(Qt::transparent));
   } else {
     qt.setFontPointSize(size);

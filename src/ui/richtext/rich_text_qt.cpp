@@ -28,19 +28,41 @@ TRichTextAlign FromQtAlign(Qt::Alignment align) {
   return TRichTextAlign::left;
 }
 
-QString ToQtText(const std::string& text) {
-  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  result.replace(QChar('\n'), QChar::LineSeparator);
-  return result;
-}
+// A line break inside hidden text: a zero-width character, so that the hidden lines of a link
+// block do not break the visible line they stand in.
+constexpr char16_t HiddenLineBreak = 0x200B;
 
-std::string FromQtText(QString text) {
+std::string FromQtText(QString text, bool hidden) {
+  if (hidden) text.replace(QChar(HiddenLineBreak), QChar('\n'));
   text.replace(QChar::LineSeparator, QChar('\n'));
   text.replace(QChar::ParagraphSeparator, QChar('\n'));
   return text.toStdString();
 }
 
 }  // namespace
+
+QString TRichTextQt::ToQtText(const std::string& text, bool hidden) {
+  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  result.replace(QChar('\n'), hidden ? QChar(HiddenLineBreak) : QChar::LineSeparator);
+  return result;
+}
+
+TLinkText TRichTextQt::LinkText(const QTextDocument& qt) {
+  TLinkText text;
+  for (QTextBlock block = qt.begin(); block.isValid(); block = block.next()) {
+    if (block != qt.begin()) text.push_back({QChar::ParagraphSeparator, false, false});
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment part = fragment.fragment();
+      const QTextCharFormat format = part.charFormat();
+      const bool isProtected = format.boolProperty(rqProtected);
+      const bool hidden = format.boolProperty(rqHidden);
+      for (const QChar c : part.text())
+        text.push_back({hidden && c == QChar(HiddenLineBreak) ? char32_t{QChar::LineSeparator} : char32_t{c.unicode()},
+                        isProtected, hidden});
+    }
+  }
+  return text;
+}
 
 void TRichTextQt::ToQt(const TRichTextDocument& document, QTextDocument& qt, const TRtfDefaults& defaults) {
   qt.clear();
@@ -63,7 +85,7 @@ void TRichTextQt::ToQt(const TRichTextDocument& document, QTextDocument& qt, con
     // An empty paragraph keeps the format of its first run for what is typed into it.
     cursor.setCharFormat(ToQtFormat(paragraph.Spans.empty() ? TRichTextFormat{} : paragraph.Spans.front().Format, defaults));
     for (const TRichTextSpan& span : paragraph.Spans)
-      if (!span.Text.empty()) cursor.insertText(ToQtText(span.Text), ToQtFormat(span.Format, defaults));
+      if (!span.Text.empty()) cursor.insertText(ToQtText(span.Text, span.Format.Hidden), ToQtFormat(span.Format, defaults));
   }
   cursor.endEditBlock();
   qt.setModified(false);
@@ -78,7 +100,8 @@ TRichTextDocument TRichTextQt::FromQt(const QTextDocument& qt, const TRtfDefault
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       const QTextFragment part = fragment.fragment();
       if (!part.isValid() || part.text().isEmpty()) continue;
-      TRichTextSpan span{FromQtText(part.text()), FromQtFormat(part.charFormat(), defaults), std::nullopt};
+      TRichTextFormat format = FromQtFormat(part.charFormat(), defaults);
+      TRichTextSpan span{FromQtText(part.text(), format.Hidden), std::move(format), std::nullopt};
       if (!paragraph.Spans.empty() && paragraph.Spans.back().Format == span.Format)
         paragraph.Spans.back().Text += span.Text;
       else

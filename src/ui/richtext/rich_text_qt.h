@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+#include "core/richtext/link_status.h"
 #include "core/richtext/rich_text_document.h"
 #include "core/richtext/rtf_format.h"
 
@@ -13,7 +16,7 @@ namespace zindora {
 // their alignment, and neighbouring list entries one bullet list. Qt has no protected or hidden
 // text: both are properties of the fragment's format, and hidden text is drawn invisible and
 // tiny, its own colour and size kept beside, so that link blocks keep their place and count in
-// the positions without being seen.
+// the positions without being seen (they still take a few pixels of width).
 class TRichTextQt {
 public:
   // Replaces the document's content. Runs without font, size or colour take the defaults'.
@@ -21,6 +24,11 @@ public:
   // The document's content as the model; text without a colour has the defaults'. One empty
   // block is an empty document.
   static TRichTextDocument FromQt(const QTextDocument& qt, const TRtfDefaults& defaults);
+  // The document as the link operations see it: one entry per position, a block's end included.
+  static TLinkText LinkText(const QTextDocument& qt);
+  // Model text as Qt's: line breaks as line separators, in hidden text as zero-width
+  // characters (one position each all the same), so that a link block breaks no visible line.
+  static QString ToQtText(const std::string& text, bool hidden);
 };
 
 }  // namespace zindora

@@ -27,6 +27,7 @@ TTextAreaEditor* TTextAreaEditor::Open(TWText& area, QWidget& control, TCommit c
   if (!document) return nullptr;
   auto* editor = new TTextAreaEditor(area, control, defaults, std::move(commit));
   TRichTextQt::ToQt(*document, *editor->document(), defaults);
+  editor->moveCursor(QTextCursor::Start);
   editor->show();
   editor->setFocus(Qt::MouseFocusReason);
   return editor;
@@ -52,6 +53,7 @@ void TTextAreaEditor::Finish() {
   if (document()->isModified() && Commit)
     Commit(Area, WriteRtfDocument(TRichTextQt::FromQt(*document(), Defaults), Defaults));
   hide();
+  emit Left();
   deleteLater();
 }
 

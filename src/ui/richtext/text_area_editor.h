@@ -33,6 +33,10 @@ class TTextAreaEditor : public QTextEdit {
   // Whether the control was left (it is gone at the next turn of the event loop).
   bool IsFinished() const { return Finished; }
 
+ signals:
+  // The area was left (after its text was handed on).
+  void Left();
+
  protected:
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
