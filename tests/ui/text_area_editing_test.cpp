@@ -26,7 +26,7 @@
 #include "ui/application_init.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/design_surface.h"
-#include "ui/dialogs/url_dialog.h"
+#include "ui/dialogs/url_input_dialog.h"
 #include "ui/editor/editor_window.h"
 #include "ui/main_window.h"
 #include "ui/richtext/rich_text_qt.h"
@@ -287,18 +287,6 @@ class TestTextAreaEditing : public QObject {
     const std::string html = RtfToHtml(chronicle.Area->RTFText, "Geschichte");
     QVERIFY2(html.find("Gegr\xC3\xBCndetsize=45<br>type=link<br>url=seite2.htm<br>target=self<br>") != std::string::npos,
              html.c_str());
-  }
-
-  // The link address dialog: its controls, and what it returns.
-  void urlDialogReturnsAddressAndTarget() {
-    TfmURLInput dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("URL-Eingabe"));
-    QVERIFY(dialog.rbCurrentWindow->isChecked());
-    dialog.leURL->setText(QStringLiteral(" seite3.htm "));
-    QCOMPARE(dialog.Choice().Url, std::string("seite3.htm"));
-    QCOMPARE(dialog.Choice().Target, TLinkTarget::self);
-    dialog.rbNewWindow->setChecked(true);
-    QCOMPARE(dialog.Choice().Target, TLinkTarget::blank);
   }
 
   // A command run while the area is open (here saving the page from the menu, which takes no

@@ -41,7 +41,16 @@ std::optional<TfmURLInput::TLink> TfmURLInput::Ask() {
   leURL->setFocus();
   rbCurrentWindow->setChecked(true);
   if (exec() != QDialog::Accepted) return std::nullopt;
-  return TLink{StdText(leURL->text().trimmed()), rbNewWindow->isChecked() ? TLinkTarget::blank : TLinkTarget::self};
+  return Choice();
+}
+
+std::optional<TfmURLInput::TLink> TfmURLInput::Ask(QWidget* parent) {
+  TfmURLInput dialog(parent);
+  return dialog.Ask();
+}
+
+TfmURLInput::TLink TfmURLInput::Choice() const {
+  return {StdText(leURL->text().trimmed()), rbNewWindow->isChecked() ? TLinkTarget::blank : TLinkTarget::self};
 }
 
 }  // namespace zindora

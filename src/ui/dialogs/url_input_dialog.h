@@ -22,8 +22,13 @@ class TfmURLInput : public QDialog {
     std::string Url;
     TLinkTarget Target = TLinkTarget::self;
   };
+  using TChoice = TLink;
   // Shows the dialog modally; the address and the chosen window after OK, nothing after Cancel.
   std::optional<TLink> Ask();
+  // The same with a dialog of its own over `parent`, as the link button asks.
+  static std::optional<TLink> Ask(QWidget* parent);
+  // The address (trimmed) and the window chosen as they stand.
+  TLink Choice() const;
 
   QLineEdit* leURL = nullptr;
   QRadioButton* rbCurrentWindow = nullptr;

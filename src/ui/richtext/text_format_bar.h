@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/dialogs/url_dialog.h"
+#include "ui/dialogs/url_input_dialog.h"
 #include "ui/richtext/text_area_editor.h"
 
 class QActionGroup;
