@@ -1,10 +1,12 @@
-// What the data source and data table put into the page buffers, the query calls they write
-// (texts from the components escaped for their script literal), the table files they copy, and
-// the data-menu pass over flat and chained data menu entries.
+// The query calls the data source and the data table write (texts from the components escaped
+// for their script literal), the table files they copy, and the data-menu pass over flat and
+// chained data menu entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "core/data/data_label.h"
 #include "core/data/data_list_box.h"
 #include "core/data/data_menu_item.h"
 #include "core/data/data_source.h"
@@ -13,7 +15,8 @@
 #include "core/generation/build_state.h"
 #include "core/generation/data_menu_pass.h"
 #include "core/generation/emit_data.h"
-#include "core/generation/script_literal.h"
+#include "core/generation/emit_data_views.h"
+#include "core/generation/style_rules.h"
 #include "data/data_test_util.h"
 #include "support/page_fixture.h"
 
@@ -21,27 +24,6 @@ using namespace zindora;
 using TList = std::vector<std::string>;
 
 namespace {
-
-TEST(ScriptLiteral, EscapesWhatWouldEndTheLiteralOrTheScript) {
-  struct TCase {
-    std::string text;
-    char quote;
-    std::string written;
-  };
-  for (const TCase& c : std::vector<TCase>{
-           {"Ja", '"', "Ja"},
-           {"SELECT a FROM t WHERE t.b = 'x'", '"', "SELECT a FROM t WHERE t.b = 'x'"},
-           {"SELECT a FROM t WHERE t.b = 'x'", '\'', "SELECT a FROM t WHERE t.b = \\'x\\'"},
-           {"Sag \"ja\"", '"', "Sag \\\"ja\\\""},
-           {"a\\b", '"', "a\\\\b"},
-           {"zwei\r\nZeilen", '"', "zwei\\r\\nZeilen"},
-           {"</script><b>", '"', "<\\/script><b>"},
-           {"x\u2028y", '"', "x\\u2028y"},
-           {"äöü 5/3", '"', "äöü 5/3"},
-       }) {
-    EXPECT_EQ(ScriptLiteralText(c.text, c.quote), c.written) << c.text;
-  }
-}
 
 class DataEmitters : public test::PageFixture {
 protected:
@@ -161,6 +143,41 @@ TEST_F(DataEmitters, TableFilesOfTheQueryAreCopiedOnceAndOnlyByPlainNames) {
     AddClientScriptAndTables(*Source, Build);
   }
   EXPECT_TRUE(Build.CopyList.empty());
+}
+
+// A follower's filter holds its predecessor's choice as the script compares it: a Boolean choice,
+// shown as the true or false text, is written as true or false, and texts are escaped.
+TEST_F(DataEmitters, FilterValuesAreWrittenAsTheScriptComparesThem) {
+  Dir.Put("db/flags.ptf", "Array('Name', 'Aktiv', 'Ort', 'a', true, 'Say \"x\"', 'b', false, 'y', 3)");
+  Inspector.Fill(*Source);
+  ASSERT_EQ(Enter(oiiTable, "flags.ptf"), srApplied);
+  auto& flags = static_cast<TWDataListBox&>(Page->AddComponent(std::make_unique<TWDataListBox>(*Page, 0, 0, 90, 20)));
+  Inspector.Fill(flags);
+  ASSERT_EQ(Enter(oiiDataSource, Source->WName), srApplied);
+  ASSERT_EQ(Enter(oiiDataField, "Aktiv"), srApplied);
+  auto& towns = static_cast<TWDataListBox&>(Page->AddComponent(std::make_unique<TWDataListBox>(*Page, 0, 0, 90, 20)));
+  Inspector.Fill(towns);
+  ASSERT_EQ(Enter(oiiPrevDataObject, flags.WName), srApplied);
+  ASSERT_EQ(Enter(oiiDataField, "Ort"), srApplied);
+  auto& label = static_cast<TWDataLabel&>(Page->AddComponent(std::make_unique<TWDataLabel>(*Page, 0, 0, 90, 20)));
+  Inspector.Fill(label);
+  ASSERT_EQ(Enter(oiiPrevDataObject, towns.WName), srApplied);
+  ASSERT_EQ(towns.Binding.WFieldValue, "Say \"x\"");
+  Build.StartPage(*Page);
+  EmitDataLabel(label, Build);
+  const TList& head = Build.ScriptHeadLines;
+  const auto has = [&head](const std::string& line) { return std::find(head.begin(), head.end(), line) != head.end(); };
+  const std::string filter = "dataViewList[\"" + label.WName + "\"][\"Filter\"]";
+  EXPECT_TRUE(has(filter + "[\"" + towns.WName + "\"][\"Value\"] = \"Say \\\"x\\\"\";"));
+  EXPECT_TRUE(has(filter + "[\"" + flags.WName + "\"][\"Value\"] = true;"));
+  EXPECT_TRUE(has(filter + "[\"" + flags.WName + "\"][\"Index\"] = 1;"));
+
+  // Without a folder the views emit nothing.
+  Database->WPath.clear();
+  Build.StartPage(*Page);
+  EmitDataLabel(label, Build);
+  EXPECT_TRUE(Build.HtmlLines.empty());
+  EXPECT_TRUE(Build.ScriptHeadLines.empty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/data/data_view.h"
 #include "core/generation/emit_table.h"
 #include "core/generation/line_text.h"
-#include "core/generation/script_literal.h"
+#include "core/generation/style_rules.h"
 #include "core/model/project_info.h"
 
 namespace zindora {
@@ -50,17 +50,17 @@ TLines SourceAnswerFunction(const std::string& n) {
 }  // namespace
 
 std::string QueryCall(const TWDataSource& source, const std::string& name) {
-  const std::string callback = "\", \"" + ScriptLiteralText(name) + "Init\");";
+  const std::string callback = "\", \"" + ScriptStringText(name) + "Init\");";
   if (!source.WTable.empty()) {
     std::string fields;
     for (std::size_t i = 0; i < source.WAssignedFields.size(); ++i)
       fields += source.WAssignedFields[i] + (i + 1 < source.WAssignedFields.size() ? ", " : " ");
     std::string table = source.WTable;
     if (const std::size_t dot = table.rfind('.'); dot != std::string::npos) table.erase(dot);
-    return "publicSQL.query(\"" + ScriptLiteralText("SELECT " + fields + "FROM " + table) + callback;
+    return "publicSQL.query(\"" + ScriptStringText("SELECT " + fields + "FROM " + table) + callback;
   }
   if (!source.WSQL.empty())
-    return "publicSQL.query('" + ScriptLiteralText(source.WSQL, '\'') + "', \"" + ScriptLiteralText(name) + "Init\");";
+    return "publicSQL.query('" + ScriptStringText(source.WSQL, '\'') + "', \"" + ScriptStringText(name) + "Init\");";
   return {};
 }
 
@@ -91,7 +91,7 @@ void AddClientScriptAndTables(const TWDataSource& source, TBuildState& build) {
 void EmitDataSource(TWObject& component, TBuildState& build) {
   auto* source = dynamic_cast<TWDataSource*>(&component);
   if (!source || !source->WDatabase) return;
-  const std::string n = ScriptLiteralText(source->WName);
+  const std::string n = ScriptStringText(source->WName);
   TLines& head = build.ScriptHeadLines;
   if (!build.Flags.DataSourceListDeclared) {
     head.insert(head.begin(), "var dataSourceList = new Object();");
@@ -101,7 +101,7 @@ void EmitDataSource(TWObject& component, TBuildState& build) {
   head.push_back("dataSourceList[\"" + n + "\"] = new Object();");
   head.push_back("dataSourceList[\"" + n + "\"][\"DataViewObjects\"] = new Object();");
   for (const auto& [name, view] : source->WDataObjects)
-    head.push_back("dataSourceList[\"" + n + "\"][\"DataViewObjects\"][\"" + ScriptLiteralText(view->WName) +
+    head.push_back("dataSourceList[\"" + n + "\"][\"DataViewObjects\"][\"" + ScriptStringText(view->WName) +
                    "\"] = \"" + KindWord(view->WOType) + "\";");
   head.push_back("dataSourceList[\"" + n + "\"][\"Data\"] = new Array();");
   head.emplace_back();
@@ -130,7 +130,7 @@ void EmitDataTable(TWObject& component, TBuildState& build) {
   AddClientScriptAndTables(source, build);
   const std::string call = QueryCall(source, name);
   if (call.empty()) return;
-  const std::string n = ScriptLiteralText(name);
+  const std::string n = ScriptStringText(name);
   build.QueryCallLines.push_back(call);
   TLines answer{"function " + n + "Init(t) {",
                 "  var i,j;",
@@ -144,8 +144,8 @@ void EmitDataTable(TWObject& component, TBuildState& build) {
                 "      if ((typeof t[i][j] == \"object\")\t&& (t[i][j] == null))\t{",
                 "        s = publicSQL.nullValue;",
                 "      } else if (typeof t[i][j] == \"boolean\") {",
-                "        s = (t[i][j] == true) ? \"" + ScriptLiteralText(table->WTrueText) + "\" : \"" +
-                    ScriptLiteralText(table->WFalseText) + "\";",
+                "        s = (t[i][j] == true) ? \"" + ScriptStringText(table->WTrueText) + "\" : \"" +
+                    ScriptStringText(table->WFalseText) + "\";",
                 "      } else {",
                 "        s = t[i][j];",
                 "      }"};

@@ -5,6 +5,7 @@
 #include "core/generation/data_menu_pass.h"
 #include "core/generation/emit_bar_chart.h"
 #include "core/generation/emit_data.h"
+#include "core/generation/emit_data_views.h"
 #include "core/generation/emit_dispatch.h"
 #include "core/generation/emit_forms.h"
 #include "core/generation/emit_image.h"
@@ -49,14 +50,14 @@ constexpr TEmitterEntry Registrations[] = {
     {wotBreadcrumbMenu, EmitBreadcrumbMenu},
     {wotDatabase, nullptr},
     {wotDataSource, EmitDataSource},
-    {wotDataLabel, nullptr},      // EmitDataLabel
-    {wotDataMemo, nullptr},       // EmitDataMemo
+    {wotDataLabel, EmitDataLabel},
+    {wotDataMemo, EmitDataMemo},
     {wotDataTableView, EmitDataTable},
-    {wotDataListBox, nullptr},    // EmitDataListBox
-    {wotDataRadioGroup, nullptr}, // EmitDataRadioGroup
+    {wotDataListBox, EmitDataListBox},
+    {wotDataRadioGroup, EmitDataRadioGroup},
     {wotDataBarChart, nullptr},   // EmitDataBarChart
     {wotDataMenuStructure, nullptr},
-    {wotDataMenuItem, nullptr},   // EmitDataMenuItem
+    {wotDataMenuItem, EmitDataMenuItem},
     {wotListBoxItem, nullptr},
 };
 
