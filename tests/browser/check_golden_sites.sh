@@ -13,6 +13,16 @@ for dir in "$source"/tests/golden/*/expected; do
   [ "$case" = menus ] && continue
   compgen -G "$dir/*.htm" > /dev/null || continue
   echo "== $case"
-  node browser/site_check.mjs "$dir" "$artefacts/screenshots/golden/$case" || status=1
+  site=$dir
+  # The build copies the client query script from the program's folder, which the golden builds
+  # do not have: a website that loads it gets the one of web/ beside its pages.
+  if grep -q 'javascript/publicsql.js' "$dir"/*.htm; then
+    site=$(mktemp -d)
+    cp -r "$dir"/. "$site"
+    mkdir -p "$site/javascript"
+    cp "$source/web/publicsql.js" "$site/javascript/publicsql.js"
+  fi
+  node browser/site_check.mjs "$site" "$artefacts/screenshots/golden/$case" || status=1
+  [ "$site" = "$dir" ] || rm -rf "$site"
 done
 exit $status

@@ -101,6 +101,7 @@ TEST_F(BuildCommand, TheGoldenProjectsBuildTheirWebsites) {
     const TRunResult result = RunCli("build " + Quoted(projectFile));
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     const fs::path expected = GoldenDir() / name / "expected";
+    ExpectShippedQueryScript(expected, projectFile.parent_path() / "website");
     ExpectSameFiles(expected, projectFile.parent_path() / "website", [&expected](const std::string& file) {
       return FileBytes(expected / file).find("<canvas") == std::string::npos;
     });

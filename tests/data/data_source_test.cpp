@@ -273,3 +273,21 @@ TEST_F(DataObjects, ClearingAndDestruction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table name from a damaged page file is never appended to the folder's path: the source stays
+// without data, as for a missing table.
+TEST_F(DataObjects, ATableNameThatIsNoPlainFileNameLoadsNothing) {
+  PutTable("../geheim.ptf", "Array('x', 1, 1)");
+  for (const std::string name : {"../geheim.ptf", "..\\geheim.ptf", "..", "c:kunden.ptf"}) {
+    SCOPED_TRACE(name);
+    TWDataSource& source = NewSource(&NewDatabase());
+    source.WTable = name;
+    source.LoadData();
+    EXPECT_FALSE(source.WDataSet->Active());
+    EXPECT_TRUE(source.WFieldList.empty());
+  }
+}
+
+}  // namespace

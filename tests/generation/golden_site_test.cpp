@@ -30,7 +30,8 @@ TEST_P(GoldenSite, BuildsTheExpectedWebsite) {
   const std::filesystem::path projectFile = CopyGoldenProject(name, work.Path);
   ASSERT_FALSE(projectFile.empty()) << "no project file in " << GoldenDir() / name / "project";
 
-  const TProgInfo progInfo{"/opt/zindora/"};
+  // The program's folder holds the client query script, as beside the installed program.
+  const TProgInfo progInfo{std::string(ZINDORA_SOURCE_DIR) + "/web/"};
   TPrjInfo project(progInfo);
   TRecordingUiPort ui;
   TFakeMetrics metrics;
@@ -46,10 +47,12 @@ TEST_P(GoldenSite, BuildsTheExpectedWebsite) {
 
   const std::filesystem::path expected = GoldenDir() / name / "expected";
   const std::filesystem::path website = projectFile.parent_path() / "website";
+  ExpectShippedQueryScript(expected, website);
   ExpectSameFiles(expected, website);
   {
     SCOPED_TRACE("built again");
     ASSERT_TRUE(GenerateWebsite(project));
+    ExpectShippedQueryScript(expected, website);
     ExpectSameFiles(expected, website);
   }
 }

@@ -3,8 +3,12 @@
 // project/ is a real project (project file, desktop file, page and template files, pictures,
 // side files); expected/ is the website that project builds, written by hand. Other folders
 // beside project/ hold what the project refers to outside its own folder.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,29 @@ inline std::filesystem::path CopyGoldenProject(const std::string& name, const st
   for (const auto& entry : fs::directory_iterator(dir / "project"))
     if (entry.path().extension() == ".tpr") return entry.path();
   return {};
+}
+
+// The expected websites leave out the client query script, which is the program's own file and
+// not written by the build: a website whose pages load it must hold the one of web/, which is then
+// taken out of it so the rest can be compared with expected/.
+inline void ExpectShippedQueryScript(const std::filesystem::path& expected, const std::filesystem::path& website) {
+  namespace fs = std::filesystem;
+  bool loaded = false;
+  for (const auto& entry : fs::directory_iterator(expected))
+    if (entry.path().extension() == ".htm") {
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string page((std::istreambuf_iterator<char>(in)), {});
+      loaded = loaded || page.find("javascript/publicsql.js") != std::string::npos;
+    }
+  const fs::path script = website / "javascript" / "publicsql.js";
+  ASSERT_EQ(fs::exists(script), loaded) << script;
+  if (!loaded) return;
+  const auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  EXPECT_TRUE(bytes(script) == bytes(fs::path(ZINDORA_SOURCE_DIR) / "web" / "publicsql.js"));
+  fs::remove(script);
 }
 
 }  // namespace zindora::test

@@ -43,4 +43,8 @@ std::string ToNativePath(std::string_view stored, std::string_view projectDir) {
   return dir + native;
 }
 
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string_view::npos;
+}
+
 }  // namespace zindora

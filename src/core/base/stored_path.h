@@ -21,4 +21,8 @@ std::string ToStoredPath(std::string_view path, std::string_view projectDir);
 // project directory (and stays relative while there is none).
 std::string ToNativePath(std::string_view stored, std::string_view projectDir);
 
+// True when a name read from a file names one file of a folder: not empty, no separator, no
+// drive, not "." or "..". Only such names are appended to a folder's path.
+bool IsPlainFileName(std::string_view name);
+
 }  // namespace zindora

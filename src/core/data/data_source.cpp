@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/base/ascii_text.h"
+#include "core/base/stored_path.h"
 #include "core/base/delimited_text.h"
 #include "core/base/trim.h"
 #include "core/base/utf8_path.h"
@@ -73,7 +74,9 @@ void TWDataSource::FillTableList() {
 }
 
 bool TWDataSource::LoadTable() {
-  if (WTable.empty() || !LoadTableFile(TableFolder() + WTable, *WDataSet)) return false;
+  // A name from a damaged page file that is no plain file name leaves the source without data,
+  // as a missing table does.
+  if (!IsPlainFileName(WTable) || !LoadTableFile(TableFolder() + WTable, *WDataSet)) return false;
   WDataSet->Open();
   return true;
 }

@@ -2,7 +2,10 @@
 // line; kinds without an entry emit nothing (the dispatch still adds their empty line).
 #include <array>
 
+#include "core/generation/data_menu_pass.h"
 #include "core/generation/emit_bar_chart.h"
+#include "core/generation/emit_data.h"
+#include "core/generation/emit_data_views.h"
 #include "core/generation/emit_dispatch.h"
 #include "core/generation/emit_forms.h"
 #include "core/generation/emit_image.h"
@@ -46,15 +49,15 @@ constexpr TEmitterEntry Registrations[] = {
     {wotHorizontalMenu, EmitHorizontalMenu},
     {wotBreadcrumbMenu, EmitBreadcrumbMenu},
     {wotDatabase, nullptr},
-    {wotDataSource, nullptr},     // EmitDataSource
-    {wotDataLabel, nullptr},      // EmitDataLabel
-    {wotDataMemo, nullptr},       // EmitDataMemo
-    {wotDataTableView, nullptr},  // EmitDataTable
-    {wotDataListBox, nullptr},    // EmitDataListBox
-    {wotDataRadioGroup, nullptr}, // EmitDataRadioGroup
+    {wotDataSource, EmitDataSource},
+    {wotDataLabel, EmitDataLabel},
+    {wotDataMemo, EmitDataMemo},
+    {wotDataTableView, EmitDataTable},
+    {wotDataListBox, EmitDataListBox},
+    {wotDataRadioGroup, EmitDataRadioGroup},
     {wotDataBarChart, nullptr},   // EmitDataBarChart
     {wotDataMenuStructure, nullptr},
-    {wotDataMenuItem, nullptr},   // EmitDataMenuItem
+    {wotDataMenuItem, EmitDataMenuItem},
     {wotListBoxItem, nullptr},
 };
 
@@ -67,8 +70,8 @@ constexpr std::array<TEmitter, WebObjectTypeCount> BuildTable() {
 constexpr std::array<TEmitter, WebObjectTypeCount> EmitterTable = BuildTable();
 
 // The data-menu pass run for every open page bound to a data menu entry before any page is
-// written; none while no pass is registered.
-constexpr TDataMenuPass DataMenuPass = nullptr;  // BuildMenuData
+// written.
+constexpr TDataMenuPass DataMenuPass = BuildMenuData;
 
 }  // namespace
 

@@ -74,7 +74,8 @@ TPrjInfo::TPrjInfo(const TProgInfo& progInfo)
       DataVersion(progInfo.DataVersion),
       ProgName(progInfo.ProgName),
       ProgVersion(progInfo.ProgVersion),
-      ProgType(progInfo.ProgType) {}
+      ProgType(progInfo.ProgType),
+      ProgDir(progInfo.ProgDir) {}
 
 TPrjInfo::~TPrjInfo() {
   ActPageObject = nullptr;

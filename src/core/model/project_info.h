@@ -101,6 +101,7 @@ public:
   std::string ProgName;
   std::string ProgVersion;
   std::string ProgType;
+  std::string ProgDir;  // the program's folder, with a trailing separator: files shipped with it
   std::string LastSave;  // time stamp text of the last save or load
   double LastWebsiteUpdate = 0;
 
