@@ -42,7 +42,7 @@ struct TEditorFixture {
     Window.show();
     // The component keys are shortcuts: they reach only the active window.
     Window.activateWindow();
-    QTest::qWaitForWindowActive(&Window);
+    if (!QTest::qWaitForWindowActive(&Window)) qWarning("the editor window did not become active");
     if (!newPage) return;
     Window.Commands().NewProject();
     Window.Commands().CmdNewPage();
