@@ -77,6 +77,8 @@ class TBenchHost : public TSurfaceHost {
   void MoveComponent(TWObject&, int, int) override {}
   void ResizeComponent(TWObject&, const TDesignRect&) override {}
   void ShowComponentMenu(const QPoint&) override {}
+  void CommitRichText(TWObject&, const std::string&) override {}
+  void TextAreaOpened(TTextAreaEditor&) override {}
 
  private:
   TObjectInspector& Inspector;
