@@ -112,6 +112,16 @@ void OrderKeys(TDeclaration& d, const TWDataView& b) {
   d.Key("AscendingOrder", Bool(b.WSortOrder == soAsc));
 }
 
+// The keys of a view in which the visitor chooses a record (list box, radio group, menu entry):
+// its fields, the chosen position and value, its filters and its order.
+void ChoiceKeys(TDeclaration& d, TWDataView& b, int itemIndex) {
+  DataFieldKeys(d, b);
+  d.Key("ItemIndex", std::to_string(itemIndex));
+  d.Key("FieldValue", Quoted(b.WFieldValue));
+  FilterKeys(d, b);
+  OrderKeys(d, b);
+}
+
 // The common part of the fill functions: the records of the view's source that pass its
 // filters, each with the value of its data field.
 const TLines& MatchingValuesFunctionBody() {
@@ -424,11 +434,7 @@ void EmitDataListBox(TWObject& component, TBuildState& build) {
   AppendMainRule(css, *list, TRuleLine::FontFamily, TRuleLine::TextAlign);
   AppendMainRule(css, *list, TRuleLine::Color, TRuleLine::Empty);
   TDeclaration d = Declare(*list, list->Binding, build, list->WMaskHTML);
-  DataFieldKeys(d, list->Binding);
-  d.Key("ItemIndex", std::to_string(list->WItemIndex));
-  d.Key("FieldValue", Quoted(list->Binding.WFieldValue));
-  FilterKeys(d, list->Binding);
-  OrderKeys(d, list->Binding);
+  ChoiceKeys(d, list->Binding, list->WItemIndex);
   d.Raw("");
   AfterDeclaration(build, wotDataListBox, n);
 }
@@ -445,11 +451,7 @@ void EmitDataRadioGroup(TWObject& component, TBuildState& build) {
   AppendMainRule(css, *radio, TRuleLine::FontFamily, TRuleLine::TextAlign);
   AppendMainRule(css, *radio, TRuleLine::Color, TRuleLine::Empty);
   TDeclaration d = Declare(*radio, radio->Binding, build, radio->WMaskHTML);
-  DataFieldKeys(d, radio->Binding);
-  d.Key("ItemIndex", std::to_string(radio->WItemIndex));
-  d.Key("FieldValue", Quoted(radio->Binding.WFieldValue));
-  FilterKeys(d, radio->Binding);
-  OrderKeys(d, radio->Binding);
+  ChoiceKeys(d, radio->Binding, radio->WItemIndex);
   d.Raw("");
   AfterDeclaration(build, wotDataRadioGroup, n);
 }
@@ -458,11 +460,7 @@ void EmitDataMenuItem(TWObject& component, TBuildState& build) {
   auto* item = BoundView<TWDataMenuItem>(component);
   if (!item) return;
   TDeclaration d = Declare(*item, item->Binding, build, false);
-  DataFieldKeys(d, item->Binding);
-  d.Key("ItemIndex", std::to_string(item->WItemIndex));
-  d.Key("FieldValue", Quoted(item->Binding.WFieldValue));
-  FilterKeys(d, item->Binding);
-  OrderKeys(d, item->Binding);
+  ChoiceKeys(d, item->Binding, item->WItemIndex);
   d.Key("MenuText", Quoted(item->Binding.DataField(0)));
   d.Key("ForbiddenChars", Quoted(item->WForbiddenChars));
   d.Key("AllowedChars", Quoted(item->WAllowedChars));
