@@ -107,10 +107,11 @@ struct TDialogFixture {
     return user.Done();
   }
 
-  // Ctrl+Z in the main window, which is active again once the dialog has gone.
+  // Ctrl+Z in the main window, once it is the application's active window again: the closed
+  // dialog may still count as active for a moment, and shortcuts go to the active window.
   void Undo() {
     W.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&W));
+    QTRY_VERIFY(QApplication::activeWindow() == &W);
     QTest::keyClick(&W, Qt::Key_Z, Qt::ControlModifier);
   }
 };
