@@ -17,6 +17,6 @@ std::string AbsolutePath(const std::string& file) {
 }  // namespace
 
 TProjectSession::TProjectSession(std::ostream& err, const std::string& projectFile)
-    : FUi(err, AbsolutePath(projectFile)), FSession(ProgramDirectory(), FUi, &FMetrics, &FClock) {}
+    : Ui(err, AbsolutePath(projectFile)), Session(ProgramDirectory(), Ui, &Metrics, &Clock) {}
 
 }  // namespace zindora::cli

@@ -53,18 +53,18 @@ public:
   TProjectSession(std::ostream& err, const std::string& projectFile);
 
   // False when the project cannot be opened.
-  bool Open() { return FSession.Commands().LoadProject(); }
+  bool Open() { return Session.Commands().LoadProject(); }
 
-  TPrjInfo& Project() { return FSession.PrjInfo(); }
-  TProjectCommands& Commands() { return FSession.Commands(); }
+  TPrjInfo& Project() { return Session.PrjInfo(); }
+  TProjectCommands& Commands() { return Session.Commands(); }
   // The error messages shown so far: what the command could not do.
-  const std::vector<std::string>& Errors() const { return FUi.Errors(); }
+  const std::vector<std::string>& Errors() const { return Ui.Errors(); }
 
 private:
-  TProjectFileUiPort FUi;
-  TOnDemandQtMetrics FMetrics;
-  const TSystemClock FClock;
-  TSession FSession;
+  TProjectFileUiPort Ui;
+  TOnDemandQtMetrics Metrics;
+  const TSystemClock Clock;
+  TSession Session;
 };
 
 }  // namespace zindora::cli

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <memory>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace zindora::test {
 
@@ -44,23 +47,15 @@ protected:
     if (!std::filesystem::exists(std::filesystem::path(ZINDORA_BIN_DIR) / "zindora-cli")) {
       GTEST_SKIP() << "zindora-cli not built";
     }
-    std::random_device rd;
-    Dir = std::filesystem::temp_directory_path() / ("zindora_cli_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(Dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!Dir.empty()) std::filesystem::remove_all(Dir, ec);
+    Temp = std::make_unique<TTempFolder>("zindora_cli");
+    Dir = Temp->Path;
   }
   std::string Put(const std::string& name, const std::string& bytes) {
-    std::filesystem::create_directories((Dir / name).parent_path());
-    std::ofstream(Dir / name, std::ios::binary) << bytes;
+    Temp->Put(name, bytes);
     return Quoted(Dir / name);
   }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(Dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Bytes(const std::string& name) const { return Temp->Bytes(name); }
+  std::unique_ptr<TTempFolder> Temp;
   std::filesystem::path Dir;
 };
 

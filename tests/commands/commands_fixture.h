@@ -1,9 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +16,7 @@
 #include "core/model/project_info.h"
 #include "support/fake_metrics.h"
 #include "support/scripted_ui_port.h"
+#include "support/temp_folder.h"
 
 namespace zindora::test {
 
@@ -28,26 +26,15 @@ namespace fs = std::filesystem;
 class CommandsTest : public ::testing::Test {
 protected:
   CommandsTest()
-      : Dir(UniqueDir()),
+      : Dir(Temp.Path),
         Clock(45413.5),
         Session(std::make_unique<TSession>(Dir.string() + "/programm", Ui, &Metrics, &Clock)),
         Prog(Session->ProgInfo()),
         Prj(Session->PrjInfo()),
         Inspector(Session->Inspector()),
-        Cmd(&Session->Commands()) {
-    fs::create_directories(Dir);
-  }
-  ~CommandsTest() override {
-    Session.reset();
-    std::error_code ec;
-    fs::remove_all(Dir, ec);
-  }
-
-  static fs::path UniqueDir() {
-    static std::atomic<int> counter{0};
-    return fs::temp_directory_path() /
-           ("zindora-commands-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  }
+        Cmd(&Session->Commands()) {}
+  // The session goes before its folder.
+  ~CommandsTest() override { Session.reset(); }
 
   // A path in the test folder, as the file dialogs give it.
   std::string PathIn(const std::string& name) const { return (Dir / name).string(); }
@@ -102,6 +89,7 @@ protected:
     return tmpl;
   }
 
+  TTempFolder Temp{"zindora-commands"};
   fs::path Dir;
   TFixedClock Clock;
   TFakeMetrics Metrics;

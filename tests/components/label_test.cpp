@@ -31,7 +31,7 @@ TEST_F(LabelTest, NewLabelDefaults) {
   EXPECT_EQ(label.WFontUnit, TSizeUnit::px);
   EXPECT_EQ(label.WTextColor, 0x000000);
   EXPECT_EQ(label.WBackgroundColor, 0x00F0FBFF);
-  EXPECT_EQ(label.WVAlign, TTextLayout::tlTop);
+  EXPECT_EQ(label.WVAlign, tlTop);
   EXPECT_EQ(label.WVAlignList, VAlignList);
   EXPECT_FALSE(label.WWordWrap);
   EXPECT_EQ(label.WLinkURL, "");
@@ -73,8 +73,8 @@ TEST_F(LabelTest, RowsOfANewLabel) {
 
 TEST_F(LabelTest, ValueRules) {
   RunValueCases<TWLabel>({
-      {oiiVAlign, "Mitte", srApplied, "Mitte", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, TTextLayout::tlCenter); }},
-      {oiiVAlign, "Unten", srApplied, "Unten", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, TTextLayout::tlBottom); }},
+      {oiiVAlign, "Mitte", srApplied, "Mitte", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, tlCenter); }},
+      {oiiVAlign, "Unten", srApplied, "Unten", [](const TWLabel& l) { EXPECT_EQ(l.WVAlign, tlBottom); }},
       // Not in the list: position -1, shown as an empty row.
       {oiiVAlign, "mitte", srApplied, "", [](const TWLabel& l) { EXPECT_EQ(static_cast<int>(l.WVAlign), -1); }},
       {oiiWordWrap, "Ja", srApplied, "Ja", [](const TWLabel& l) { EXPECT_TRUE(l.WWordWrap); }},

@@ -82,7 +82,7 @@ TEST_F(ListBoxTest, ValueRules) {
   // No alignment row, and no alignment through the route either.
   TWListBox& list = Place<TWListBox>();
   EXPECT_EQ(list.SetAllValues("Rechts", oiiHAlign), srIgnored);
-  EXPECT_EQ(list.WHAlign, TAlignment::taLeftJustify);
+  EXPECT_EQ(list.WHAlign, taLeftJustify);
 }
 
 TEST_F(ListBoxTest, SizesItselfToItsEntries) {

@@ -81,7 +81,7 @@ TEST_F(PositionedBases, ConstructorDefaults) {
   EXPECT_EQ(label.WFontUnit, TSizeUnit::px);
   EXPECT_EQ(label.WFontUnitList, (std::vector<std::string>{"em", "Pixel", "Prozent", "Punkt", "cm", "mm", "Inch"}));
   EXPECT_FALSE(label.WBold || label.WCursive || label.WUnderline || label.WStrikeThrough);
-  EXPECT_EQ(label.WHAlign, TAlignment::taLeftJustify);
+  EXPECT_EQ(label.WHAlign, taLeftJustify);
   EXPECT_EQ(label.WHAlignList, (std::vector<std::string>{"Links", "Rechts", "Zentriert"}));
   EXPECT_TRUE(label.WMaskHTML);
   EXPECT_FALSE(label.IsContainer);
@@ -201,7 +201,7 @@ TEST_F(PositionedBases, FontListRowQuotesEntriesWithBlanks) {
   EXPECT_EQ(RowValue(oiiFontList), "'Times New Roman',serif");
   label.WFontSize = 10.25;
   label.WFontUnit = TSizeUnit::pt;
-  label.WHAlign = TAlignment::taCenter;
+  label.WHAlign = taCenter;
   Inspector.Fill(label);
   EXPECT_EQ(RowValue(oiiFontSize), "10,25");
   EXPECT_EQ(RowValue(oiiFontUnit), "Punkt");
@@ -288,7 +288,7 @@ TEST_F(PositionedBases, TextStyleRows) {
   EXPECT_EQ(Enter(oiiFontUnit, "Punkt"), srApplied);
   EXPECT_EQ(label.WFontUnit, TSizeUnit::pt);
   EXPECT_EQ(Enter(oiiHAlign, "Rechts"), srApplied);
-  EXPECT_EQ(label.WHAlign, TAlignment::taRightJustify);
+  EXPECT_EQ(label.WHAlign, taRightJustify);
   for (auto [id, field] : {std::pair{oiiBold, &label.WBold}, std::pair{oiiCursive, &label.WCursive},
                            std::pair{oiiUnderline, &label.WUnderline},
                            std::pair{oiiStrikeThrough, &label.WStrikeThrough}}) {

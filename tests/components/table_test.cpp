@@ -37,11 +37,11 @@ TEST_F(TableTest, NewTable) {
   EXPECT_EQ(table.WOType, wotTable);
   EXPECT_EQ(table.WName, "Tabelle1");
   EXPECT_EQ(table.WContent, TCellMatrix(5, std::vector<std::string>(5)));
-  EXPECT_EQ(table.WVAlign, TTextLayout::tlTop);
+  EXPECT_EQ(table.WVAlign, tlTop);
   EXPECT_EQ(table.WVAlignList, VAligns);
   EXPECT_FALSE(table.WWordWrap);
   EXPECT_EQ(table.WCaption, "");
-  EXPECT_EQ(table.WCaptionAlign, TTextLayout::tlTop);
+  EXPECT_EQ(table.WCaptionAlign, tlTop);
   EXPECT_EQ(table.WCaptionAlignList, CaptionAligns);
   EXPECT_EQ(table.WRowCount, 5);
   EXPECT_EQ(table.WColCount, 5);
@@ -149,7 +149,7 @@ TEST_F(TableTest, PickListsStoreThePosition) {
   TWTable& table = Table();
   Inspector.Fill(table);
   Enter(oiiVAlign, "Unten");
-  EXPECT_EQ(table.WVAlign, TTextLayout::tlBottom);
+  EXPECT_EQ(table.WVAlign, tlBottom);
   Enter(oiiBorderRules, "oben und unten");
   EXPECT_EQ(table.WBorderRules, TBorderRules::hsides);
   Enter(oiiBorderRules, "ohne");
@@ -159,7 +159,7 @@ TEST_F(TableTest, PickListsStoreThePosition) {
   Enter(oiiGridLineRules, "Alle");
   EXPECT_EQ(static_cast<int>(table.WGridLineRules), -1);
   Enter(oiiCaptionAlign, "Unten");
-  EXPECT_EQ(table.WCaptionAlign, TTextLayout::tlBottom);
+  EXPECT_EQ(table.WCaptionAlign, tlBottom);
 }
 
 TEST_F(TableTest, CellsFollowTheCounts) {

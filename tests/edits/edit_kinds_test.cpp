@@ -252,6 +252,38 @@ TEST_F(EditsTest, TemplateEditUndoneRestoresTheCopiesOfItsDependants) {
   EXPECT_EQ(Window("Verein").GetPageComponent("Basis_Unterseite_Logo"), copyOnPage);
 }
 
+// A dependant opened after a template edit was not captured by it; undo and redo bring its copies
+// in line with the template all the same, whether the template was saved before it opened or not.
+TEST_F(EditsTest, ADependantOpenedAfterATemplateEditFollowsItsUndo) {
+  const int savedLeft = static_cast<TWPosPageObject&>(Component("Verein", "Basis_Unterseite_Logo")).WLeft;
+  ASSERT_NE(savedLeft, 77);
+  for (const TMsgAnswer save : {TMsgAnswer::No, TMsgAnswer::Yes}) {
+    SCOPED_TRACE(save == TMsgAnswer::Yes ? "template saved on opening" : "template not saved");
+    TWHTMLWindow& basis = Window("Basis");
+    const std::string before = CopiesText(Window("Verein"));
+    Activate("Verein");
+    ASSERT_TRUE(Session->Commands().CmdClose());
+    ASSERT_TRUE(Session->Apply(std::make_unique<TMoveEdit>(Component("Basis", "Logo"), 77, 88)));
+
+    Ui.Answer(save);  // "Änderungen für Vorlage "Basis" ... speichern?"
+    ASSERT_TRUE(Session->Commands().OpenPageFromList("Verein"));
+    const auto logoLeft = [this] {
+      const auto* copy = dynamic_cast<TWPosPageObject*>(Window("Verein").GetPageComponent("Basis_Unterseite_Logo"));
+      return copy ? copy->WLeft : -1;
+    };
+    // Opening composes from the template's file.
+    EXPECT_EQ(logoLeft(), save == TMsgAnswer::Yes ? 77 : savedLeft);
+
+    ASSERT_TRUE(Histories().Undo(basis));
+    EXPECT_EQ(CopiesText(Window("Verein")), before);
+    EXPECT_FALSE(Window("Verein").Modified) << "its file does not hold the copies";
+    ASSERT_TRUE(Histories().Redo(basis));
+    EXPECT_EQ(logoLeft(), 77);
+    ASSERT_TRUE(Histories().Undo(basis));
+    EXPECT_EQ(CopiesText(Window("Verein")), before);
+  }
+}
+
 TEST_F(EditsTest, ModifiedFollowsTheCleanPoint) {
   TWHTMLWindow& verein = Activate("Verein");
   ASSERT_FALSE(verein.Modified);

@@ -1,9 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +17,7 @@
 #include "core/persistence/window_files.h"
 #include "support/fake_metrics.h"
 #include "support/scripted_ui_port.h"
+#include "support/temp_folder.h"
 
 namespace zindora::test {
 
@@ -29,23 +27,13 @@ namespace fs = std::filesystem;
 // (which uses Basis) and its five pages are open.
 class EditsTest : public ::testing::Test {
 public:  // the edit cases of the tables use the fixture too
-  EditsTest() : Dir(UniqueDir()), Clock(45413.5) {
-    fs::create_directories(Dir);
+  EditsTest() : Dir(Temp.Path), Clock(45413.5) {
     fs::copy(fs::path(ZINDORA_SOURCE_DIR) / "examples" / "Verein", Dir / "Verein", fs::copy_options::recursive);
     Session = std::make_unique<TSession>((Dir / "programm").string() + "/", Ui, &Metrics, &Clock);
     EXPECT_TRUE(Session->Commands().LoadProjectFile((Dir / "Verein" / "Verein.tpr").string()));
   }
-  ~EditsTest() override {
-    Session.reset();
-    std::error_code ec;
-    fs::remove_all(Dir, ec);
-  }
-
-  static fs::path UniqueDir() {
-    static std::atomic<int> counter{0};
-    return fs::temp_directory_path() /
-           ("zindora-edits-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  }
+  // The session goes before its folder.
+  ~EditsTest() override { Session.reset(); }
 
   TPrjInfo& Prj() { return Session->PrjInfo(); }
   TEditHistories& Histories() { return Session->Histories(); }
@@ -130,6 +118,7 @@ public:  // the edit cases of the tables use the fixture too
     return report;
   }
 
+  TTempFolder Temp{"zindora-edits"};
   fs::path Dir;
   TFixedClock Clock;
   TFakeMetrics Metrics;

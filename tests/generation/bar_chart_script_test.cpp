@@ -109,7 +109,7 @@ TEST_F(BarChartScriptTest, UprightBarsWithLegendHeaderAndValueLabels) {
   TWBarChart& chart = Chart("Diagramm", 30, 40, 300, 200,
                             {{"Nord", 3, clRed}, {"S\xC3\xBC" "d", 7, clGreen}, {"West", 12.5, clBlue}});
   chart.WHeaderText = "Umsatz \"2024\"";
-  chart.WHAlign = TAlignment::taCenter;
+  chart.WHAlign = taCenter;
 
   const std::vector<std::string> expected = GoldenChartScript("Diagramm");
   EXPECT_EQ(Emit(chart), expected);
@@ -157,7 +157,7 @@ TEST_F(BarChartScriptTest, LyingBarsWithRotatedValueLabelsAndAZeroBar) {
   chart.WLegendAlign = laLeft;
   chart.WValueToBarVertical = true;
   chart.WFooterText = "Quelle: a\\b";
-  chart.WHAlign = TAlignment::taRightJustify;
+  chart.WHAlign = taRightJustify;
 
   const std::vector<std::string> expected = GoldenChartScript("Obst");
   EXPECT_EQ(Emit(chart), expected);
@@ -248,7 +248,7 @@ TEST_F(BarChartScriptTest, TextsAreEscapedForTheScriptLiterals) {
   TWBarChart& chart = Chart("Esc", 0, 0, 300, 200, {{"a\"b", 1, clRed}, {"</script><b>", 2, clRed}});
   chart.WHeaderText = "Zeile 1\r\nZeile 2";
   chart.WFooterText = "C:\\Daten";
-  chart.WHAlign = TAlignment::taCenter;
+  chart.WHAlign = taCenter;
   const std::string script = Script(chart);
   EXPECT_NE(script.find("ctx.fillText(\"a\\\"b\""), std::string::npos);
   EXPECT_NE(script.find("ctx.fillText(\"<\\/script><b>\""), std::string::npos);

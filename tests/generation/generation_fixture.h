@@ -14,36 +14,21 @@
 #include "core/model/project_info.h"
 #include "support/recording_ui_port.h"
 #include "support/fake_metrics.h"
+#include "support/temp_folder.h"
 
 namespace zindora::test {
-
-// A desktop that records the addresses it is asked to open and can fail to open them.
-class TPreviewUiPort : public TRecordingUiPort {
-public:
-  std::vector<std::string> Opened;
-  std::string OpenError;  // returned by OpenAddress
-
-  std::string OpenAddress(const std::string& address) override {
-    Opened.push_back(address);
-    return OpenError;
-  }
-};
 
 // A saved project in a temporary directory, with one open page "Start" and a build state.
 class GenerationTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::random_device device;
-    Dir = std::filesystem::temp_directory_path() /
-          ("zindora-generation-" + std::to_string(device()) + std::to_string(device()));
-    std::filesystem::create_directories(Dir);
+    Dir = Temp.Path;
     Project.UiPort = &Ui;
     Project.Metrics = &Metrics;
     Project.FileDir = Dir.string();
     Project.FileName = "Test.tpr";
     Page = &AddPage("Start");
   }
-  void TearDown() override { std::filesystem::remove_all(Dir); }
 
   TWHTMLWindow& AddPage(const std::string& name) {
     TWHTMLWindow& page = Project.PageList.Add(std::make_unique<TWHTMLPage>(Project));
@@ -64,10 +49,11 @@ protected:
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  TTempFolder Temp{"zindora-generation"};
   std::filesystem::path Dir;
   TProgInfo ProgInfo{"/opt/zindora/"};
   TPrjInfo Project{ProgInfo};
-  TPreviewUiPort Ui;
+  TRecordingUiPort Ui;
   TFakeMetrics Metrics;
   TWHTMLWindow* Page = nullptr;
   TBuildState Build{Project};

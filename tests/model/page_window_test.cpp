@@ -19,16 +19,6 @@ using namespace zindora::test;
 
 namespace {
 
-// Answers every question with Yes and records it.
-class TAgreeingUiPort : public test::TRecordingUiPort {
-public:
-  std::vector<std::string> Questions;
-  TMsgAnswer Ask(const std::string& text, TMsgIcon, TMsgButtons) override {
-    Questions.push_back(text);
-    return TMsgAnswer::Yes;
-  }
-};
-
 // A component a template source hands out: a name and nothing else.
 class TPiece : public TWObject {
 public:
@@ -89,7 +79,10 @@ public:
 
 class PageWindows : public ::testing::Test {
 protected:
-  void SetUp() override { Project.UiPort = &Ui; }
+  void SetUp() override {
+    Project.UiPort = &Ui;
+    Ui.Answer = TMsgAnswer::Yes;  // every question is agreed to
+  }
 
   TWHTMLPage& NewPage(const std::string& name, const std::string& templateName = {}) {
     auto& page = static_cast<TWHTMLPage&>(Project.PageList.Add(std::make_unique<TWHTMLPage>(Project)));
@@ -125,7 +118,7 @@ protected:
 
   TProgInfo ProgInfo{"/opt/zindora/"};
   TPrjInfo Project{ProgInfo};
-  TAgreeingUiPort Ui;
+  TRecordingUiPort Ui;
   TObjectInspector Inspector{&Ui};
 };
 

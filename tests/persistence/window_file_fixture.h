@@ -16,6 +16,7 @@
 #include "core/persistence/window_files.h"
 #include "json_test_util.h"
 #include "support/fake_metrics.h"
+#include "support/recording_ui_port.h"
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -25,36 +26,6 @@
 #endif
 
 namespace zindora::test {
-
-// Records messages and questions, answers the save dialog and holds the clipboard text.
-class TScriptedUi : public TUiPort {
-public:
-  std::vector<std::string> Messages;
-  std::vector<std::string> Questions;
-  TMsgAnswer Answer = TMsgAnswer::No;
-  std::vector<TFileDialogOptions> SaveDialogs;
-  std::optional<std::string> SaveAnswer;  // nothing: the dialog is cancelled
-  std::optional<std::string> Clipboard;
-
-  void ShowMessage(const std::string& text, TMsgIcon, const std::string&) override { Messages.push_back(text); }
-  TMsgAnswer Ask(const std::string& text, TMsgIcon, TMsgButtons) override {
-    Questions.push_back(text);
-    return Answer;
-  }
-  std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const TFileDialogOptions& options) override {
-    SaveDialogs.push_back(options);
-    return SaveAnswer;
-  }
-  std::optional<std::string> DirectoryDialog(const std::string&, const std::string&) override { return std::nullopt; }
-  std::string OpenAddress(const std::string&) override { return {}; }
-  void Beep() override {}
-  std::optional<std::string> ClipboardText() override { return Clipboard; }
-  bool SetClipboardText(const std::string& text) override {
-    Clipboard = text;
-    return true;
-  }
-};
 
 // Keeps a folder from taking new files while it lives: by its permissions, or, for the superuser
 // whom permissions do not stop, by the file system's immutable flag. Active() is false when
@@ -146,7 +117,7 @@ protected:
 
   TTempDir Dir;
   TProgInfo ProgInfo{"/opt/zindora/"};
-  TScriptedUi Ui;
+  TRecordingUiPort Ui;
   TFakeMetrics Metrics;
   TFixedClock Clock{45000.5};
   TPrjInfo Project{ProgInfo};

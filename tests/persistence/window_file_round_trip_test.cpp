@@ -39,13 +39,13 @@ protected:
     label.WText = "Grüße \"Welt\" / \\ ${x} `y` <b>\r\n";
     label.WFontList = {"Times New Roman", "serif"};
     label.WAutoSize = true;
-    label.WHAlign = TAlignment::taCenter;
+    label.WHAlign = taCenter;
     label.WTextColor = 0xABCDEF;
     label.WFontSize = 10.5;
     label.WFontUnit = TSizeUnit::pt;
     label.WBold = label.WCursive = label.WUnderline = label.WStrikeThrough = true;
     label.WMaskHTML = false;
-    label.WVAlign = TTextLayout::tlBottom;
+    label.WVAlign = tlBottom;
     label.WWordWrap = true;
     label.WLinkURL = "http://example.org/a?b=c&d=e";
     label.WBorderWidthLeft = 1;
@@ -87,14 +87,14 @@ protected:
 
     auto& table = Place<TWTable>(page, nullptr, 7, 8, 400, 90);
     table.WAutoSize = true;
-    table.WHAlign = TAlignment::taRightJustify;
+    table.WHAlign = taRightJustify;
     table.WFontList = {"Courier"};
     table.WFontUnit = TSizeUnit::pt;
     table.WTextColor = 0x445566;
-    table.WVAlign = TTextLayout::tlCenter;
+    table.WVAlign = tlCenter;
     table.WWordWrap = true;
     table.WCaption = "Preise";
-    table.WCaptionAlign = TTextLayout::tlBottom;
+    table.WCaptionAlign = tlBottom;
     table.WRowCount = 2;
     table.WColCount = 3;
     table.FitContent();

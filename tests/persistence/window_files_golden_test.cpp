@@ -43,11 +43,11 @@ protected:
     head.WBackgroundColor = 0x006600;
     head.WText = "Sportverein Grün-Weiß";
     head.WFontList = {"Verdana", "sans-serif"};
-    head.WHAlign = TAlignment::taCenter;
+    head.WHAlign = taCenter;
     head.WTextColor = clWhite;
     head.WFontSize = 24;
     head.WBold = true;
-    head.WVAlign = TTextLayout::tlCenter;
+    head.WVAlign = tlCenter;
 
     auto& logo = Named<TWImage>(t, nullptr, "Logo", 700, 5, 50, 50);
     logo.WFileName = "bilder\\logo.gif";

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/richtext/rich_text_html.h"
+#include "support/temp_folder.h"
 
 namespace zindora::test {
 namespace {
@@ -57,19 +58,12 @@ TEST(RichTextHtml, PicturesAreNumberedAndWrittenOnlyWithAFolder) {
       "<IMG src=\"image2.png\"><IMG src=\"image3.png\"></P>\r\n</BODY></HTML>";
   EXPECT_EQ(ExportRichTextHtml(document, {}), expected);
 
-  std::random_device device;
-  const fs::path dir = fs::temp_directory_path() / ("zindora-rte-" + std::to_string(device()));
-  fs::create_directories(dir);
-  EXPECT_EQ(ExportRichTextHtml(document, {"", dir.string()}), expected);
-  const auto bytes = [&](const char* name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  EXPECT_EQ(bytes("image1.jpg"), "jpeg");
-  EXPECT_EQ(bytes("image2.png"), png);
-  EXPECT_EQ(bytes("image3.png"), "xx");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
-  fs::remove_all(dir);
+  const TTempFolder dir("zindora-rte");
+  EXPECT_EQ(ExportRichTextHtml(document, {"", dir.Text()}), expected);
+  EXPECT_EQ(dir.Bytes("image1.jpg"), "jpeg");
+  EXPECT_EQ(dir.Bytes("image2.png"), png);
+  EXPECT_EQ(dir.Bytes("image3.png"), "xx");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 3);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ class TestObjectInspector : public QObject {
     QVERIFY(!align->isEditable());
     QCOMPARE(align->currentText(), QStringLiteral("Links"));
     QTest::keyClick(align, Qt::Key_Down);
-    QCOMPARE(f.Label->WHAlign, TAlignment::taRightJustify);
+    QCOMPARE(f.Label->WHAlign, taRightJustify);
     QCOMPARE(f.Cell("Horizontale Ausrichtung"), QStringLiteral("Rechts"));
 
     auto* bold = f.Select<QComboBox>("Fette Schrift");

@@ -57,13 +57,13 @@ public:
   TProjectCommands(const TProjectCommands&) = delete;
   TProjectCommands& operator=(const TProjectCommands&) = delete;
 
-  const std::string& Caption() const { return FCaption; }
-  const TCommandState& Commands() const { return FCommands; }
-  TEditorWorkspace& Workspace() { return FWorkspace; }
-  const TEditorWorkspace& Workspace() const { return FWorkspace; }
-  TProjectFile& ProjectFile() { return FProjectFile; }
-  TWindowFiles& WindowFiles() { return FWindowFiles; }
-  TPrjInfo& PrjInfo() { return FPrjInfo; }
+  const std::string& Caption() const { return MainCaption; }
+  const TCommandState& Commands() const { return CommandState; }
+  TEditorWorkspace& Workspace() { return EditorWorkspace; }
+  const TEditorWorkspace& Workspace() const { return EditorWorkspace; }
+  TProjectFile& ProjectFile() { return ProjectFileStore; }
+  TWindowFiles& WindowFiles() { return PageFiles; }
+  TPrjInfo& PrjInfo() { return Prj; }
 
   // The flows.
   bool NewProject();
@@ -166,16 +166,16 @@ private:
   void CommandsAfterClose();
   void CommandsAfterRemove();
 
-  TPrjInfo& FPrjInfo;
-  const TProgInfo& FProgInfo;
-  TUiPort& FUi;
-  TObjectInspector& FInspector;
-  TEditHistories& FHistories;
-  TProjectFile FProjectFile;
-  TWindowFiles FWindowFiles;
-  TEditorWorkspace FWorkspace;
-  TCommandState FCommands;
-  std::string FCaption = kStartCaption;
+  TPrjInfo& Prj;
+  const TProgInfo& ProgInfo;
+  TUiPort& Ui;
+  TObjectInspector& Inspector;
+  TEditHistories& Histories;
+  TProjectFile ProjectFileStore;
+  TWindowFiles PageFiles;
+  TEditorWorkspace EditorWorkspace;
+  TCommandState CommandState;
+  std::string MainCaption = kStartCaption;
 };
 
 }  // namespace zindora

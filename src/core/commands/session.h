@@ -35,14 +35,14 @@ public:
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
 
-  TProgInfo& ProgInfo() { return FProgInfo; }
-  TPrjInfo& PrjInfo() { return FPrjInfo; }
-  const TPrjInfo& PrjInfo() const { return FPrjInfo; }
-  TObjectInspector& Inspector() { return FInspector; }
-  TTextContentBuffer& TextContentBuffer() { return FTextContentBuffer; }
-  TEditHistories& Histories() { return FHistories; }
-  TProjectCommands& Commands() { return FCommands; }
-  TUiPort& Ui() { return FUi; }
+  TProgInfo& ProgInfo() { return Program; }
+  TPrjInfo& PrjInfo() { return Project; }
+  const TPrjInfo& PrjInfo() const { return Project; }
+  TObjectInspector& Inspector() { return ObjectInspector; }
+  TTextContentBuffer& TextContentBuffer() { return ContentBuffer; }
+  TEditHistories& Histories() { return EditHistories; }
+  TProjectCommands& Commands() { return ProjectCommands; }
+  TUiPort& Ui() { return UiPort; }
 
   // Applies an edit of a page or template window and keeps it in the window's history; the
   // inspector then shows the rows of the window's current object. False when nothing changed.
@@ -66,7 +66,7 @@ public:
   // The component commands. Cut and copy need a selected component; paste and delete an active
   // window (delete also a selected component).
   bool CanCopy() const { return SelectedComponent() != nullptr; }
-  bool CanPaste() const { return FPrjInfo.ActPageObject != nullptr; }
+  bool CanPaste() const { return Project.ActPageObject != nullptr; }
   bool Cut();
   bool Copy();
   bool Paste();
@@ -78,14 +78,14 @@ public:
   bool CommitRichText(TWObject& area, std::string content);
 
 private:
-  TUiPort& FUi;
-  TProgInfo FProgInfo;
-  TPrjInfo FPrjInfo;
-  TObjectInspector FInspector;
-  TTextContentBuffer FTextContentBuffer;
-  TEditHistories FHistories;
-  TRowCommitEdits FRowCommits;
-  TProjectCommands FCommands;
+  TUiPort& UiPort;
+  TProgInfo Program;
+  TPrjInfo Project;
+  TObjectInspector ObjectInspector;
+  TTextContentBuffer ContentBuffer;
+  TEditHistories EditHistories;
+  TRowCommitEdits RowCommits;
+  TProjectCommands ProjectCommands;
 };
 
 }  // namespace zindora

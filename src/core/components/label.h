@@ -15,7 +15,7 @@ public:
   // A new label named with the page's next free "Textfeld" name.
   TWLabel(TWHTMLWindow& pg, int x, int y, int w, int h);
 
-  TTextLayout WVAlign = TTextLayout::tlTop;
+  TTextLayout WVAlign = tlTop;
   std::vector<std::string> WVAlignList{"Oben", "Mitte", "Unten"};
   bool WWordWrap = false;
   std::string WLinkURL;  // not empty: the text is a link

@@ -26,7 +26,7 @@ public:
   bool WCursive = false;
   bool WUnderline = false;
   bool WStrikeThrough = false;
-  TAlignment WHAlign = TAlignment::taLeftJustify;
+  TAlignment WHAlign = taLeftJustify;
   std::vector<std::string> WHAlignList{"Links", "Rechts", "Zentriert"};
   bool WMaskHTML = true;
 

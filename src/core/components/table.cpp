@@ -23,7 +23,7 @@ void TWTable::SetValueEditor(TObjectInspector& oi) {
   AddBooleanRow(oi, oiiWordWrap, "Zeilenumbruch", WWordWrap).ReadOnly = false;
   oi.AddRow(oiiCaption, "Titelzeile", WCaption);
   AddPickListRow(oi, oiiCaptionAlign, "Titelzeile-Ausrichtung", WCaptionAlignList,
-                 WCaptionAlign == TTextLayout::tlTop ? 0 : 1);
+                 WCaptionAlign == tlTop ? 0 : 1);
   if (WOType != wotDataTableView) {
     oi.AddRow(oiiRowCount, "Zeilenanzahl", std::to_string(WRowCount));
     oi.AddRow(oiiColCount, "Spaltenanzahl", std::to_string(WColCount));
@@ -50,7 +50,7 @@ TSetResult TWTable::SetValue(const std::string& sv, TObjectInspectorItem oi) {
     case oiiWordWrap: WWordWrap = sv == "Ja"; return srApplied;
     case oiiCaption: WCaption = sv; return srApplied;
     case oiiCaptionAlign:
-      WCaptionAlign = sv == "Oben" ? TTextLayout::tlTop : TTextLayout::tlBottom;
+      WCaptionAlign = sv == "Oben" ? tlTop : tlBottom;
       return srApplied;
     case oiiRowCount: return SetCount(sv, WRowCount, WColCount);
     case oiiColCount: return SetCount(sv, WColCount, WRowCount);

@@ -19,11 +19,11 @@ public:
   TWTable(TWHTMLWindow& pg, int x, int y, int w, int h);
 
   TCellMatrix WContent;  // texts exactly as typed
-  TTextLayout WVAlign = TTextLayout::tlTop;
+  TTextLayout WVAlign = tlTop;
   std::vector<std::string> WVAlignList{"Oben", "Mitte", "Unten"};
   bool WWordWrap = false;
   std::string WCaption;  // none when empty
-  TTextLayout WCaptionAlign = TTextLayout::tlTop;  // top or bottom only
+  TTextLayout WCaptionAlign = tlTop;  // top or bottom only
   std::vector<std::string> WCaptionAlignList{"Oben", "Unten"};
   int WRowCount = 5;
   int WColCount = 5;

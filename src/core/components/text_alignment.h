@@ -4,9 +4,9 @@ namespace zindora {
 
 // Horizontal alignment of a text; the ordinals are stored in files. A pick-list value that is
 // not in the list is kept as -1.
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 
 // Vertical position of a text in its box; the ordinals are stored in files.
-enum class TTextLayout { tlTop, tlCenter, tlBottom };
+enum TTextLayout : int { tlTop, tlCenter, tlBottom };
 
 }  // namespace zindora

@@ -21,14 +21,14 @@ std::string PropertyEditName(const std::string& caption, const std::string& obje
 
 TPropertyEdit::TPropertyEdit(TWObject& object, TObjectInspectorItem oi, std::string value, const std::string& caption)
     : TEdit(WindowOf(object), PropertyEditName(caption, object.WName)),
-      FObject(&object),
-      FItem(oi),
-      FValue(std::move(value)) {}
+      Object(&object),
+      Item(oi),
+      Value(std::move(value)) {}
 
 bool TPropertyEdit::Perform() {
-  FResult = FObject->SetAllValues(FValue, FItem);
-  if (FSink) *FSink = FResult;
-  return FResult == srApplied;
+  Outcome = Object->SetAllValues(Value, Item);
+  if (Sink) *Sink = Outcome;
+  return Outcome == srApplied;
 }
 
 TMoveEdit::TMoveEdit(TWObject& component, int left, int top)
@@ -46,37 +46,37 @@ TResizeEdit::TResizeEdit(TWObject& component, const TComponentRect& rect)
 }
 
 TCreateEdit::TCreateEdit(TWHTMLWindow& window, TWebObjectType kind, TWObject* container, const TComponentRect& rect)
-    : TEdit(window, "Erstellen"), FKind(kind), FContainer(container), FRect(rect) {}
+    : TEdit(window, "Erstellen"), Kind(kind), Container(container), Rect(rect) {}
 
 bool TCreateEdit::Perform() {
-  FCreated = CreateComponent(Window(), FKind, FContainer, FRect);
-  if (FCreated) SetName("Erstellen von " + FCreated->WName);
-  return FCreated != nullptr;
+  CreatedObject = CreateComponent(Window(), Kind, Container, Rect);
+  if (CreatedObject) SetName("Erstellen von " + CreatedObject->WName);
+  return CreatedObject != nullptr;
 }
 
 TDeleteEdit::TDeleteEdit(TWObject& component, bool cut)
     : TEdit(WindowOf(component), (cut ? "Ausschneiden von " : "Löschen von ") + component.WName),
-      FComponent(&component) {}
+      Component(&component) {}
 
-bool TDeleteEdit::Perform() { return DeleteComponentWithCopies(Window(), *FComponent); }
+bool TDeleteEdit::Perform() { return DeleteComponentWithCopies(Window(), *Component); }
 
 TPasteEdit::TPasteEdit(TWHTMLWindow& window, TTextContentBuffer& buffer)
-    : TEdit(window, "Einfügen"), FBuffer(buffer) {}
+    : TEdit(window, "Einfügen"), Buffer(buffer) {}
 
 bool TPasteEdit::Perform() {
-  if (!PasteFromClipboard(Window(), FBuffer, &FPasted)) return false;
-  if (!FPasted.empty()) SetName("Einfügen von " + FPasted.front());
+  if (!PasteFromClipboard(Window(), Buffer, &PastedNames)) return false;
+  if (!PastedNames.empty()) SetName("Einfügen von " + PastedNames.front());
   return true;
 }
 
 TRichTextEdit::TRichTextEdit(TWObject& area, std::string content)
-    : TEdit(WindowOf(area), "Text bearbeiten"), FArea(&area), FContent(std::move(content)) {}
+    : TEdit(WindowOf(area), "Text bearbeiten"), Area(&area), Content(std::move(content)) {}
 
-bool TRichTextEdit::Perform() { return SetRichTextWithCopies(*FArea, FContent); }
+bool TRichTextEdit::Perform() { return SetRichTextWithCopies(*Area, Content); }
 
 TDialogEdit::TDialogEdit(TWObject& object, const std::string& caption, std::function<bool()> hook)
-    : TEdit(WindowOf(object), PropertyEditName(caption, object.WName)), FHook(std::move(hook)) {}
+    : TEdit(WindowOf(object), PropertyEditName(caption, object.WName)), Hook(std::move(hook)) {}
 
-bool TDialogEdit::Perform() { return FHook && FHook(); }
+bool TDialogEdit::Perform() { return Hook && Hook(); }
 
 }  // namespace zindora

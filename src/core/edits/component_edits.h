@@ -22,18 +22,18 @@ public:
   // `caption`: the row's caption, which names the edit.
   TPropertyEdit(TWObject& object, TObjectInspectorItem oi, std::string value, const std::string& caption);
   bool Perform() override;
-  bool ReplacesCopies() const override { return FItem == oiiTemplateName; }
+  bool ReplacesCopies() const override { return Item == oiiTemplateName; }
   // What SetAllValues made of the value the last time it was performed.
-  TSetResult Result() const { return FResult; }
+  TSetResult Result() const { return Outcome; }
   // Also writes the result there when performed (the edit may be gone by the time it is asked).
-  void ReportResultTo(TSetResult* sink) { FSink = sink; }
+  void ReportResultTo(TSetResult* sink) { Sink = sink; }
 
 private:
-  TWObject* FObject;
-  TObjectInspectorItem FItem;
-  std::string FValue;
-  TSetResult FResult = srIgnored;
-  TSetResult* FSink = nullptr;
+  TWObject* Object;
+  TObjectInspectorItem Item;
+  std::string Value;
+  TSetResult Outcome = srIgnored;
+  TSetResult* Sink = nullptr;
 };
 
 // A component moved on the design surface: "Oben" and "Links" as one edit ("Verschieben von
@@ -57,13 +57,13 @@ public:
   TCreateEdit(TWHTMLWindow& window, TWebObjectType kind, TWObject* container, const TComponentRect& rect);
   bool Perform() override;
   // The component made by the first run; none before or when the kind cannot be placed.
-  TWObject* Created() const { return FCreated; }
+  TWObject* Created() const { return CreatedObject; }
 
 private:
-  TWebObjectType FKind;
-  TWObject* FContainer;
-  TComponentRect FRect;
-  TWObject* FCreated = nullptr;
+  TWebObjectType Kind;
+  TWObject* Container;
+  TComponentRect Rect;
+  TWObject* CreatedObject = nullptr;
 };
 
 // A component deleted with its contents and its copies ("Löschen von Textfeld1"); cutting is the
@@ -74,7 +74,7 @@ public:
   bool Perform() override;
 
 private:
-  TWObject* FComponent;
+  TWObject* Component;
 };
 
 // The clipboard's component pasted into the window ("Einfügen von Textfeld2"), with its contents
@@ -84,11 +84,11 @@ public:
   TPasteEdit(TWHTMLWindow& window, TTextContentBuffer& buffer);
   bool Perform() override;
   // The names the pasted components took, the pasted component first.
-  const std::vector<std::string>& Pasted() const { return FPasted; }
+  const std::vector<std::string>& Pasted() const { return PastedNames; }
 
 private:
-  TTextContentBuffer& FBuffer;
-  std::vector<std::string> FPasted;
+  TTextContentBuffer& Buffer;
+  std::vector<std::string> PastedNames;
 };
 
 // The OK of a property dialog whose values reach the object without a row being committed (the
@@ -100,7 +100,7 @@ public:
   bool Perform() override;
 
 private:
-  std::function<bool()> FHook;
+  std::function<bool()> Hook;
 };
 
 // New rich text of a text area, committed when the user leaves the area after typing or
@@ -113,8 +113,8 @@ public:
   bool Perform() override;
 
 private:
-  TWObject* FArea;
-  std::string FContent;
+  TWObject* Area;
+  std::string Content;
 };
 
 // The names of the edits.

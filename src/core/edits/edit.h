@@ -25,9 +25,9 @@ public:
   TEdit& operator=(const TEdit&) = delete;
 
   // The name of the edit in the menu ("Verschieben von Textfeld1").
-  const std::string& Name() const { return FName; }
+  const std::string& Name() const { return Label; }
   // The window whose history takes the edit.
-  TWHTMLWindow& Window() const { return *FWindow; }
+  TWHTMLWindow& Window() const { return *Target; }
 
   // The first run: true when the edit changed anything (else no history keeps it).
   bool Apply();
@@ -42,7 +42,7 @@ public:
 
 protected:
   // An edit whose name depends on what it made names itself once performed.
-  void SetName(std::string name) { FName = std::move(name); }
+  void SetName(std::string name) { Label = std::move(name); }
 
 private:
   struct TWindowEntry {
@@ -54,9 +54,9 @@ private:
   };
   void Restore(bool after);
 
-  TWHTMLWindow* FWindow;
-  std::string FName;
-  std::vector<TWindowEntry> FWindows;
+  TWHTMLWindow* Target;
+  std::string Label;
+  std::vector<TWindowEntry> Windows;
 };
 
 // One user intent made of several edits of the same window (a resize: four values), undone and
@@ -69,7 +69,7 @@ public:
   bool ReplacesCopies() const override;
 
 private:
-  std::vector<std::unique_ptr<TEdit>> FParts;
+  std::vector<std::unique_ptr<TEdit>> Parts;
 };
 
 }  // namespace zindora

@@ -21,27 +21,27 @@ private:
 
 }  // namespace
 
-TEditHistories::TEditHistories(TPrjInfo& prjInfo) : FPrjInfo(prjInfo) {}
+TEditHistories::TEditHistories(TPrjInfo& prjInfo) : PrjInfo(prjInfo) {}
 
 TEditHistory& TEditHistories::Of(TWHTMLWindow& window) {
-  auto& history = FHistories[&window];
+  auto& history = Histories[&window];
   if (!history) history = std::make_unique<TEditHistory>(!window.Modified);
   return *history;
 }
 
 const TEditHistory* TEditHistories::Find(const TWHTMLWindow* window) const {
-  const auto it = FHistories.find(window);
-  return it == FHistories.end() ? nullptr : it->second.get();
+  const auto it = Histories.find(window);
+  return it == Histories.end() ? nullptr : it->second.get();
 }
 
 bool TEditHistories::Apply(std::unique_ptr<TEdit> edit) {
   if (!edit) return false;
-  if (FBusy) return edit->Perform();
+  if (Running) return edit->Perform();
   TWHTMLWindow& window = edit->Window();
   TEditHistory& history = Of(window);
   bool changed = false;
   {
-    TBusyScope busy(FBusy);
+    TBusyScope busy(Running);
     changed = edit->Apply();
   }
   if (changed) history.Push(std::move(edit));
@@ -50,10 +50,10 @@ bool TEditHistories::Apply(std::unique_ptr<TEdit> edit) {
 }
 
 bool TEditHistories::Undo(TWHTMLWindow& window) {
-  if (FBusy) return false;
+  if (Running) return false;
   bool undone = false;
   {
-    TBusyScope busy(FBusy);
+    TBusyScope busy(Running);
     undone = Of(window).Undo();
   }
   Settle(window);
@@ -61,10 +61,10 @@ bool TEditHistories::Undo(TWHTMLWindow& window) {
 }
 
 bool TEditHistories::Redo(TWHTMLWindow& window) {
-  if (FBusy) return false;
+  if (Running) return false;
   bool redone = false;
   {
-    TBusyScope busy(FBusy);
+    TBusyScope busy(Running);
     redone = Of(window).Redo();
   }
   Settle(window);
@@ -74,8 +74,8 @@ bool TEditHistories::Redo(TWHTMLWindow& window) {
 void TEditHistories::Saved(TWHTMLWindow& window) {
   Of(window).MarkClean();
   // The project was saved with the window: the flags follow the project's rule.
-  FPrjInfo.SetModified(&window, false);
-  FPrjInfo.Notify({ckHistory, &window, {}});
+  PrjInfo.SetModified(&window, false);
+  PrjInfo.Notify({ckHistory, &window, {}});
 }
 
 void TEditHistories::ChangedOutside(TWHTMLWindow& window) {
@@ -83,21 +83,21 @@ void TEditHistories::ChangedOutside(TWHTMLWindow& window) {
   Settle(window);
 }
 
-void TEditHistories::Drop(const TWHTMLWindow& window) { FHistories.erase(&window); }
+void TEditHistories::Drop(const TWHTMLWindow& window) { Histories.erase(&window); }
 
-void TEditHistories::Clear() { FHistories.clear(); }
+void TEditHistories::Clear() { Histories.clear(); }
 
 void TEditHistories::Settle(TWHTMLWindow& window) {
   if (Of(window).IsModified()) {
-    if (!window.Modified || !FPrjInfo.Modified) FPrjInfo.SetModified(&window, true);
+    if (!window.Modified || !PrjInfo.Modified) PrjInfo.SetModified(&window, true);
   } else if (window.Modified) {
     // Undone back to the saved state: the window is clean again. The project has not been saved
     // since, so whatever else it holds unsaved keeps it modified.
-    const bool projectModified = FPrjInfo.Modified;
-    FPrjInfo.SetModified(&window, false);
-    if (projectModified && !FPrjInfo.Modified) FPrjInfo.SetModified(nullptr, true);
+    const bool projectModified = PrjInfo.Modified;
+    PrjInfo.SetModified(&window, false);
+    if (projectModified && !PrjInfo.Modified) PrjInfo.SetModified(nullptr, true);
   }
-  FPrjInfo.Notify({ckHistory, &window, {}});
+  PrjInfo.Notify({ckHistory, &window, {}});
 }
 
 }  // namespace zindora

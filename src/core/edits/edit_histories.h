@@ -30,7 +30,7 @@ public:
   // applied while another one runs (a dialog committing a row) is performed as part of that one.
   bool Apply(std::unique_ptr<TEdit> edit);
   // Whether an edit is being applied, undone or redone right now.
-  bool Busy() const { return FBusy; }
+  bool Busy() const { return Running; }
 
   bool Undo(TWHTMLWindow& window);
   bool Redo(TWHTMLWindow& window);
@@ -47,9 +47,9 @@ public:
 private:
   void Settle(TWHTMLWindow& window);
 
-  TPrjInfo& FPrjInfo;
-  std::map<const TWHTMLWindow*, std::unique_ptr<TEditHistory>> FHistories;
-  bool FBusy = false;
+  TPrjInfo& PrjInfo;
+  std::map<const TWHTMLWindow*, std::unique_ptr<TEditHistory>> Histories;
+  bool Running = false;
 };
 
 }  // namespace zindora

@@ -3,41 +3,41 @@
 namespace zindora {
 
 TEditHistory::TEditHistory(bool saved) {
-  if (saved) FClean = 0;
+  if (saved) Clean = 0;
 }
 
 void TEditHistory::Push(std::unique_ptr<TEdit> edit) {
   if (!edit) return;
   // A clean point among the edits that could have been redone cannot be reached again.
-  if (FClean && *FClean > FUndo.size()) FClean.reset();
-  FRedo.clear();
-  FUndo.push_back(std::move(edit));
+  if (Clean && *Clean > UndoStack.size()) Clean.reset();
+  RedoStack.clear();
+  UndoStack.push_back(std::move(edit));
 }
 
 bool TEditHistory::Undo() {
-  if (FUndo.empty()) return false;
-  std::unique_ptr<TEdit> edit = std::move(FUndo.back());
-  FUndo.pop_back();
+  if (UndoStack.empty()) return false;
+  std::unique_ptr<TEdit> edit = std::move(UndoStack.back());
+  UndoStack.pop_back();
   edit->Undo();
-  FRedo.push_back(std::move(edit));
+  RedoStack.push_back(std::move(edit));
   return true;
 }
 
 bool TEditHistory::Redo() {
-  if (FRedo.empty()) return false;
-  std::unique_ptr<TEdit> edit = std::move(FRedo.back());
-  FRedo.pop_back();
+  if (RedoStack.empty()) return false;
+  std::unique_ptr<TEdit> edit = std::move(RedoStack.back());
+  RedoStack.pop_back();
   edit->Redo();
-  FUndo.push_back(std::move(edit));
+  UndoStack.push_back(std::move(edit));
   return true;
 }
 
-void TEditHistory::MarkClean() { FClean = FUndo.size(); }
+void TEditHistory::MarkClean() { Clean = UndoStack.size(); }
 
 void TEditHistory::ChangedOutside() {
-  FUndo.clear();
-  FRedo.clear();
-  FClean.reset();
+  UndoStack.clear();
+  RedoStack.clear();
+  Clean.reset();
 }
 
 }  // namespace zindora

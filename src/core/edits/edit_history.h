@@ -19,11 +19,11 @@ public:
 
   // Takes an applied edit; what could be redone is gone.
   void Push(std::unique_ptr<TEdit> edit);
-  bool CanUndo() const { return !FUndo.empty(); }
-  bool CanRedo() const { return !FRedo.empty(); }
+  bool CanUndo() const { return !UndoStack.empty(); }
+  bool CanRedo() const { return !RedoStack.empty(); }
   // The edit the next undo (redo) takes back (does again); none when there is none.
-  const TEdit* NextUndo() const { return FUndo.empty() ? nullptr : FUndo.back().get(); }
-  const TEdit* NextRedo() const { return FRedo.empty() ? nullptr : FRedo.back().get(); }
+  const TEdit* NextUndo() const { return UndoStack.empty() ? nullptr : UndoStack.back().get(); }
+  const TEdit* NextRedo() const { return RedoStack.empty() ? nullptr : RedoStack.back().get(); }
   bool Undo();
   bool Redo();
 
@@ -32,12 +32,12 @@ public:
   // The window changed in a way no edit can take back (its template was removed from the
   // project): no edit before stays undoable and there is no clean point until the next save.
   void ChangedOutside();
-  bool IsModified() const { return !FClean || *FClean != FUndo.size(); }
+  bool IsModified() const { return !Clean || *Clean != UndoStack.size(); }
 
 private:
-  std::vector<std::unique_ptr<TEdit>> FUndo;
-  std::vector<std::unique_ptr<TEdit>> FRedo;
-  std::optional<std::size_t> FClean;  // the number of applied edits at the clean point
+  std::vector<std::unique_ptr<TEdit>> UndoStack;
+  std::vector<std::unique_ptr<TEdit>> RedoStack;
+  std::optional<std::size_t> Clean;  // the number of applied edits at the clean point
 };
 
 }  // namespace zindora

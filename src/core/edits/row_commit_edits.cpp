@@ -17,7 +17,7 @@ TSetResult TRowCommitEdits::CommitRow(TObjectInspector& oi, TWObject& object) {
   TSetResult result = srIgnored;
   auto edit = std::make_unique<TPropertyEdit>(object, row->ID, row->Value, row->Name);
   edit->ReportResultTo(&result);
-  FHistories.Apply(std::move(edit));
+  Histories.Apply(std::move(edit));
   if (oi.Object() == &object) oi.ReadBack(object);
   if (result == srRejected) oi.Beep();
   return result;

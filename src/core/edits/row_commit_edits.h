@@ -10,11 +10,11 @@ class TEditHistories;
 // dialog that writes its row and commits it).
 class TRowCommitEdits final : public TRowCommitRoute {
 public:
-  explicit TRowCommitEdits(TEditHistories& histories) : FHistories(histories) {}
+  explicit TRowCommitEdits(TEditHistories& histories) : Histories(histories) {}
   TSetResult CommitRow(TObjectInspector& oi, TWObject& object) override;
 
 private:
-  TEditHistories& FHistories;
+  TEditHistories& Histories;
 };
 
 }  // namespace zindora

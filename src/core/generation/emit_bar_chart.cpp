@@ -288,9 +288,9 @@ private:
       literal += ScriptStringText(text);
       literal += '"';
       switch (C.WHAlign) {
-        case TAlignment::taRightJustify:
+        case taRightJustify:
           return std::to_string(L.CanvasW - L.Margin) + " - ctx.measureText(" + literal + ").width";
-        case TAlignment::taCenter:
+        case taCenter:
           return std::to_string(L.CanvasW / 2) + " - Math.round(ctx.measureText(" + literal + ").width / 2)";
         default: return std::to_string(L.Margin);
       }

@@ -35,7 +35,7 @@ void AppendTableRules(TLines& css, const TWTable& table) {
   if (!table.WAutoSize) AppendMainRule(css, table, TRuleLine::Width, TRuleLine::Height);
   AppendMainRule(css, table, TRuleLine::FontFamily, TRuleLine::TextDecoration, table.WWordWrap);
   css.push_back(JoinText({"border-width:", TIntText(table.WBorder), "px;"}));
-  css.emplace_back(table.WCaptionAlign == TTextLayout::tlBottom ? "caption-side:bottom;" : "caption-side:top;");
+  css.emplace_back(table.WCaptionAlign == tlBottom ? "caption-side:bottom;" : "caption-side:top;");
   if (table.WCellSpacing > 0) {
     css.push_back(JoinText({"border-spacing:", TIntText(table.WCellSpacing), "px;"}));
     css.emplace_back("border-collapse: separate;");

@@ -93,16 +93,16 @@ void AppendMainRule(TLines& css, const TWPosPageObject& c, TRuleLine from, TRule
 
 const char* TextAlignWord(TAlignment align) {
   switch (align) {
-    case TAlignment::taRightJustify: return "right";
-    case TAlignment::taCenter: return "center";
+    case taRightJustify: return "right";
+    case taCenter: return "center";
     default: return "left";
   }
 }
 
 const char* VerticalAlignWord(TTextLayout layout) {
   switch (layout) {
-    case TTextLayout::tlCenter: return "middle";
-    case TTextLayout::tlBottom: return "bottom";
+    case tlCenter: return "middle";
+    case tlBottom: return "bottom";
     default: return "top";
   }
 }

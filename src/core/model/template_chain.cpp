@@ -94,7 +94,7 @@ void ComposeFromTemplateChain(TWHTMLWindow& window, TTemplateSource* source, boo
 
     std::unique_ptr<TWHTMLWindow> temporary;
     TWHTMLTemplate* tmpl = prjInfo.GetTemplateObject(record.Name);
-    if (tmpl && tmpl->Modified && source && AskToSave(prjInfo, *tmpl)) source->SaveTemplate(*tmpl);
+    if (tmpl && tmpl->Modified && source && source->OffersSaving() && AskToSave(prjInfo, *tmpl)) source->SaveTemplate(*tmpl);
     if (!tmpl && source) tmpl = source->ReadTemplate(record, temporary);
     if (!tmpl) {
       unreadable.push_back(fileText);

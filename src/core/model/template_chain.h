@@ -29,6 +29,9 @@ public:
 
   // Saves an open template whose changes the user wants kept before its file is read.
   virtual bool SaveTemplate(TWHTMLTemplate& tmpl) = 0;
+  // Whether an open template with unsaved changes is offered for saving first: a source that
+  // takes open templates as they stand in memory needs no saved file.
+  virtual bool OffersSaving() const { return true; }
 
   // The template's own components as its file holds them, constructed on `window` in file
   // order, each with FromTemplateName set to the template's name. A component inside a

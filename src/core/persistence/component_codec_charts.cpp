@@ -70,7 +70,7 @@ void ReadTable(TJSON& js, TWTable& c, TComponentReadExtras&) {
   js.GetString("caption", c.WCaption);
   // The caption stands above or below the table.
   TTextLayout captionAlign = c.WCaptionAlign;
-  if (ReadEnum(js, "captionAlign", captionAlign, 3) && captionAlign != TTextLayout::tlCenter)
+  if (ReadEnum(js, "captionAlign", captionAlign, 3) && captionAlign != tlCenter)
     c.WCaptionAlign = captionAlign;
   // Counts whose cells could not be held are not taken.
   int rows = c.WRowCount;

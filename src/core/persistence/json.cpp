@@ -5,20 +5,20 @@
 
 namespace zindora {
 
-TJSON::TJSON() : FContent(std::make_unique<TJSONContainer>(jsObject, "")), FActContainer(FContent.get()) {}
+TJSON::TJSON() : Root(std::make_unique<TJSONContainer>(jsObject, "")), Current(Root.get()) {}
 
 TJSON::~TJSON() = default;
 
 void TJSON::Clear() {
-  FContent->Clear();
-  FContent->Key.Clear();
-  FArena.Clear();
-  FActContainer = FContent.get();
+  Root->Clear();
+  Root->Key.Clear();
+  Arena.Clear();
+  Current = Root.get();
 }
 
 // Builder --------------------------------------------------------------------------------------
 
-void TJSON::SetKey(std::string_view k) { FContent->Key.Refer(FArena.Store(k)); }
+void TJSON::SetKey(std::string_view k) { Root->Key.Refer(Arena.Store(k)); }
 
 namespace {
 
@@ -43,37 +43,37 @@ bool NeedsEscape(std::string_view value) {
 }  // namespace
 
 std::string_view TJSON::StoreEscaped(std::string_view value) {
-  if (!NeedsEscape(value)) return FArena.Store(value);
-  return FArena.Store(EscapeJSONText(value));
+  if (!NeedsEscape(value)) return Arena.Store(value);
+  return Arena.Store(EscapeJSONText(value));
 }
 
 TJSONStandardItem* TJSON::AddString(std::string_view k, std::string_view value) {
-  auto item = NewNode<TJSONStandardItem>(FArena, jsString, k);
+  auto item = NewNode<TJSONStandardItem>(Arena, jsString, k);
   item->StringData.Refer(StoreEscaped(value));
-  return FActContainer->Add(std::move(item));
+  return Current->Add(std::move(item));
 }
 
 TJSONStandardItem* TJSON::AddInteger(std::string_view k, int32_t value) {
-  auto item = NewNode<TJSONStandardItem>(FArena, jsInteger, k);
+  auto item = NewNode<TJSONStandardItem>(Arena, jsInteger, k);
   item->IntegerData = value;
-  return FActContainer->Add(std::move(item));
+  return Current->Add(std::move(item));
 }
 
 TJSONStandardItem* TJSON::AddFloat(std::string_view k, double value) {
-  auto item = NewNode<TJSONStandardItem>(FArena, jsFloat, k);
+  auto item = NewNode<TJSONStandardItem>(Arena, jsFloat, k);
   item->FloatData = value;
-  return FActContainer->Add(std::move(item));
+  return Current->Add(std::move(item));
 }
 
 TJSONStandardItem* TJSON::AddBoolean(std::string_view k, bool value) {
-  auto item = NewNode<TJSONStandardItem>(FArena, jsBoolean, k);
+  auto item = NewNode<TJSONStandardItem>(Arena, jsBoolean, k);
   item->BooleanData = value;
-  return FActContainer->Add(std::move(item));
+  return Current->Add(std::move(item));
 }
 
 TJSONContainer* TJSON::OpenContainer(TJSONTokenKind kind, std::string_view k) {
-  FActContainer = FActContainer->Add(NewNode<TJSONContainer>(FArena, kind, k));
-  return FActContainer;
+  Current = Current->Add(NewNode<TJSONContainer>(Arena, kind, k));
+  return Current;
 }
 
 TJSONContainer* TJSON::AddObject(std::string_view k) { return OpenContainer(jsObject, k); }
@@ -82,13 +82,13 @@ TJSONContainer* TJSON::AddStringArray(std::string_view k) { return OpenContainer
 TJSONContainer* TJSON::AddIntegerArray(std::string_view k) { return OpenContainer(jsIntegerArray, k); }
 
 void TJSON::SetPrevContainer() {
-  if (FActContainer->Prev) FActContainer = FActContainer->Prev;
+  if (Current->Prev) Current = Current->Prev;
 }
 
 // Reader ---------------------------------------------------------------------------------------
 
 const TJSONItem* TJSON::FindChild(std::string_view k) const {
-  for (const auto& child : FActContainer->Data) {
+  for (const auto& child : Current->Data) {
     if (child->Key == k) return child.get();
   }
   return nullptr;
@@ -174,15 +174,15 @@ bool TJSON::GetIntegerArray(std::string_view k, std::vector<int32_t>& ia) const 
 bool TJSON::SetActContainer(TJSONTokenKind kind, std::string_view k) {
   const TJSONContainer* container = AsContainer(FindChild(k), kind);
   if (!container) return false;
-  FActContainer = const_cast<TJSONContainer*>(container);
+  Current = const_cast<TJSONContainer*>(container);
   return true;
 }
 
 bool TJSON::SetActContainerByIndex(TJSONTokenKind kind, int idx) {
-  if (idx < 0 || static_cast<size_t>(idx) >= FActContainer->Data.size()) return false;
-  const TJSONContainer* container = AsContainer(FActContainer->Data[static_cast<size_t>(idx)].get(), kind);
+  if (idx < 0 || static_cast<size_t>(idx) >= Current->Data.size()) return false;
+  const TJSONContainer* container = AsContainer(Current->Data[static_cast<size_t>(idx)].get(), kind);
   if (!container) return false;
-  FActContainer = const_cast<TJSONContainer*>(container);
+  Current = const_cast<TJSONContainer*>(container);
   return true;
 }
 
@@ -206,7 +206,7 @@ bool TJSON::Load(const std::string& fn) {
   std::optional<std::string> text = ReadTextFile(fn);
   if (!text) {
     Clear();
-    FError = {0, 0, "the file cannot be read"};
+    Error = {0, 0, "the file cannot be read"};
     return false;
   }
   return SetJSONString(std::string_view(*text));
@@ -218,16 +218,16 @@ bool TJSON::FromClipboard(TUiPort& ui) {
   std::optional<std::string> text = ui.ClipboardText();
   if (!text) {
     Clear();
-    FError = {0, 0, "the clipboard holds no text"};
+    Error = {0, 0, "the clipboard holds no text"};
     return false;
   }
   return SetJSONString(std::string_view(*text));
 }
 
 std::string TJSON::ErrorText() const {
-  if (FError.Line == 0) return FError.Message;
-  return "line " + std::to_string(FError.Line) + ", column " + std::to_string(FError.Column) + ": " +
-         FError.Message;
+  if (Error.Line == 0) return Error.Message;
+  return "line " + std::to_string(Error.Line) + ", column " + std::to_string(Error.Column) + ": " +
+         Error.Message;
 }
 
 }  // namespace zindora

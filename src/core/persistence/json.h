@@ -48,8 +48,8 @@ public:
   bool JavascriptAsObject = true;            // JavaScript form: JSON.parse(`…`) rather than a string
 
   // The root object; its Key holds the JavaScript wrapper prefix.
-  TJSONContainer* Content() const { return FContent.get(); }
-  TJSONContainer* ActContainer() const { return FActContainer; }
+  TJSONContainer* Content() const { return Root.get(); }
+  TJSONContainer* ActContainer() const { return Current; }
 
   // Builder.
   void SetKey(std::string_view k);
@@ -88,7 +88,7 @@ public:
   bool ToClipboard(TUiPort& ui) const;
   bool FromClipboard(TUiPort& ui);
 
-  const TJSONParseError& LastError() const { return FError; }
+  const TJSONParseError& LastError() const { return Error; }
   // "line 3, column 7: <why>", or the message alone when there is no position.
   std::string ErrorText() const;
 
@@ -100,10 +100,10 @@ private:
   std::string_view StoreEscaped(std::string_view value);
   TJSONContainer* OpenContainer(TJSONTokenKind kind, std::string_view k);
 
-  TJSONArena FArena;  // the texts of the nodes; outlives them
-  std::unique_ptr<TJSONContainer> FContent;
-  TJSONContainer* FActContainer;
-  TJSONParseError FError;
+  TJSONArena Arena;  // the texts of the nodes; outlives them
+  std::unique_ptr<TJSONContainer> Root;
+  TJSONContainer* Current;
+  TJSONParseError Error;
 };
 
 }  // namespace zindora

@@ -13,22 +13,22 @@ constexpr std::size_t kLargestGrowth = 1024 * 1024;
 
 void TJSONArena::AddBlock(std::size_t size) {
   // Blocks double up to a limit, so a document built text by text takes few of them.
-  const std::size_t last = FBlocks.empty() ? 0 : FBlocks.back().Size;
+  const std::size_t last = Chunks.empty() ? 0 : Chunks.back().Size;
   const std::size_t grown = last == 0 ? kFirstBlock : std::min(last * 2, kLargestGrowth);
   const std::size_t blockSize = std::max(size, grown);
-  FBlocks.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize});
-  FNext = FBlocks.back().Bytes.get();
-  FEnd = FNext + blockSize;
+  Chunks.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize});
+  Next = Chunks.back().Bytes.get();
+  End = Next + blockSize;
 }
 
 void TJSONArena::Clear() {
-  if (FBlocks.empty()) return;
+  if (Chunks.empty()) return;
   const auto largest =
-      std::max_element(FBlocks.begin(), FBlocks.end(), [](const TBlock& a, const TBlock& b) { return a.Size < b.Size; });
-  if (largest != FBlocks.end() - 1) std::iter_swap(largest, FBlocks.end() - 1);
-  FBlocks.erase(FBlocks.begin(), FBlocks.end() - 1);
-  FNext = FBlocks.back().Bytes.get();
-  FEnd = FNext + FBlocks.back().Size;
+      std::max_element(Chunks.begin(), Chunks.end(), [](const TBlock& a, const TBlock& b) { return a.Size < b.Size; });
+  if (largest != Chunks.end() - 1) std::iter_swap(largest, Chunks.end() - 1);
+  Chunks.erase(Chunks.begin(), Chunks.end() - 1);
+  Next = Chunks.back().Bytes.get();
+  End = Next + Chunks.back().Size;
 }
 
 }  // namespace zindora

@@ -21,13 +21,13 @@ public:
   // Room for at least size more bytes without another block (the parser reserves the size of
   // its text, which all texts of the document fit in).
   void Reserve(std::size_t size) {
-    if (size > static_cast<std::size_t>(FEnd - FNext)) AddBlock(size);
+    if (size > static_cast<std::size_t>(End - Next)) AddBlock(size);
   }
 
   char* Allocate(std::size_t size) {
     Reserve(size);
-    char* bytes = FNext;
-    FNext += size;
+    char* bytes = Next;
+    Next += size;
     return bytes;
   }
 
@@ -49,9 +49,9 @@ private:
     std::unique_ptr<char[]> Bytes;
     std::size_t Size;
   };
-  std::vector<TBlock> FBlocks;
-  char* FNext = nullptr;  // unused rest of the newest block
-  char* FEnd = nullptr;
+  std::vector<TBlock> Chunks;
+  char* Next = nullptr;  // unused rest of the newest block
+  char* End = nullptr;
 };
 
 }  // namespace zindora

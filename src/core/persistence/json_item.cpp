@@ -16,11 +16,11 @@ void TJSONText::Assign(std::string_view text) {
   }
   Release();
   if (copy) {
-    FData = copy;
-    FSize = text.size() | kOwned;
+    Chars = copy;
+    SizeBits = text.size() | kOwned;
   } else {
-    FData = "";
-    FSize = 0;
+    Chars = "";
+    SizeBits = 0;
   }
 }
 

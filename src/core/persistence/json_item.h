@@ -53,15 +53,15 @@ public:
   // Makes the text the given one, held elsewhere for as long as this text refers to it.
   void Refer(std::string_view stored) {
     Release();
-    FData = stored.data();
-    FSize = stored.size();
+    Chars = stored.data();
+    SizeBits = stored.size();
   }
   void Clear() { Refer({}); }
 
-  std::string_view View() const { return {FData, Size()}; }
+  std::string_view View() const { return {Chars, Size()}; }
   operator std::string_view() const { return View(); }
-  const char* Data() const { return FData; }
-  std::size_t Size() const { return FSize & ~kOwned; }
+  const char* Data() const { return Chars; }
+  std::size_t Size() const { return SizeBits & ~kOwned; }
   bool Empty() const { return Size() == 0; }
 
   friend bool operator==(const TJSONText& a, std::string_view b) { return a.View() == b; }
@@ -72,11 +72,11 @@ private:
   static constexpr std::size_t kOwned = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
 
   void Release() {
-    if (FSize & kOwned) delete[] FData;
+    if (SizeBits & kOwned) delete[] Chars;
   }
 
-  const char* FData = "";
-  std::size_t FSize = 0;  // the length; the top bit marks an own copy
+  const char* Chars = "";
+  std::size_t SizeBits = 0;  // the length; the top bit marks an own copy
 };
 
 // A node: its kind, the container it belongs to (null for the root) and its key (empty for

@@ -553,7 +553,7 @@ void PositionOf(std::string_view text, size_t offset, size_t& line, size_t& colu
 
 bool TJSON::SetJSONString(std::string_view text) {
   Clear();
-  FError = {};
+  Error = {};
 
   // Which form: the text before the first "{" is empty for the JSON form and the wrapper prefix
   // for the JavaScript form. In the JavaScript form with a template literal, a backslash and a
@@ -569,8 +569,8 @@ bool TJSON::SetJSONString(std::string_view text) {
     if (doubled) {
       size_t badOffset = 0;
       if (!CookTemplateLiteral(source, text, brace + 1, badOffset)) {
-        PositionOf(text, badOffset, FError.Line, FError.Column);
-        FError.Message = "escape not allowed in the JavaScript text";
+        PositionOf(text, badOffset, Error.Line, Error.Column);
+        Error.Message = "escape not allowed in the JavaScript text";
         return false;
       }
     } else if (text.find('`', brace) != std::string_view::npos || text.find("\\$", brace) != std::string_view::npos) {
@@ -579,12 +579,12 @@ bool TJSON::SetJSONString(std::string_view text) {
   }
 
   // Every key and string is a part of the text, so they all fit in one block.
-  FArena.Reserve(source.Text.size());
-  TParser parser(source.Text, *FContent, FArena);
+  Arena.Reserve(source.Text.size());
+  TParser parser(source.Text, *Root, Arena);
   if (parser.Run()) return true;
-  FActContainer = FContent.get();
-  PositionOf(text, source.OriginalOffset(parser.ErrorOffset), FError.Line, FError.Column);
-  FError.Message = parser.ErrorMessage;
+  Current = Root.get();
+  PositionOf(text, source.OriginalOffset(parser.ErrorOffset), Error.Line, Error.Column);
+  Error.Message = parser.ErrorMessage;
   return false;
 }
 

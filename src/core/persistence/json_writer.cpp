@@ -207,21 +207,21 @@ void AppendTemplateLiteralBody(std::string& out, std::string_view text, bool dou
 
 std::string TJSON::GetJSONString(bool forClipboard) const {
   std::string body;
-  body.reserve(EstimateSize(*FContent, 2) + 16);
+  body.reserve(EstimateSize(*Root, 2) + 16);
   TWriter writer(body, forClipboard);
   if (forClipboard) {
-    writer.WriteChildren(*FContent, 0);
+    writer.WriteChildren(*Root, 0);
     if (!body.empty()) body.resize(body.size() - 2);  // no line end after the last line
     return body;
   }
   if (FileFormat == jffJSON) {
     body += "{\r\n";
-    writer.WriteChildren(*FContent, 2);
+    writer.WriteChildren(*Root, 2);
     body += '}';
     return body;
   }
-  writer.WriteChildren(*FContent, 2);
-  const std::string_view prefix = FContent->Key;
+  writer.WriteChildren(*Root, 2);
+  const std::string_view prefix = Root->Key;
   // Only a template literal needs its backslashes doubled; the marker tells the reader. Without
   // a prefix there is no script to escape for (the reader takes such a text as JSON).
   const bool templateLiteral = !prefix.empty() && prefix.back() == '`';

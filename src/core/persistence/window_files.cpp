@@ -392,6 +392,53 @@ std::optional<std::vector<std::unique_ptr<TWObject>>> TWindowFiles::ReadComponen
   TJSON js;
   const std::string fileName = Trim(record.FileName);
   if (fileName.empty() || !js.Load(ToNativePath(fileName, PrjInfo.FileDir))) return std::nullopt;
+  return CopiesOfDocument(js, record, fileName, window);
+}
+
+namespace {
+
+// The open templates as they stand, through the document their file would get; the others
+// from their files.
+class TOpenTemplates final : public TTemplateSource {
+public:
+  TOpenTemplates(TWindowFiles& files, TPrjInfo& prjInfo) : Files(files), PrjInfo(prjInfo) {}
+
+  TWHTMLTemplate* ReadTemplate(const TPageInfo& record, std::unique_ptr<TWHTMLWindow>& temporary) override {
+    return Files.ReadTemplate(record, temporary);
+  }
+  bool SaveTemplate(TWHTMLTemplate&) override { return false; }
+  bool OffersSaving() const override { return false; }
+  std::optional<std::vector<std::unique_ptr<TWObject>>> ReadComponents(const TPageInfo& record,
+                                                                       TWHTMLWindow& window) override {
+    TWHTMLTemplate* open = PrjInfo.GetTemplateObject(record.Name);
+    if (!open) return Files.ReadComponents(record, window);
+    TJSON written;
+    WriteWindowDocument(written, *open, PrjInfo, {});
+    // Read back from its text, as a file would be: the reader walks a parsed document.
+    TJSON js;
+    const std::string text = written.GetJSONString(false);
+    if (!js.SetJSONString(std::string_view(text))) return std::nullopt;
+    return Files.CopiesOfDocument(js, record, Trim(record.FileName), window);
+  }
+
+private:
+  TWindowFiles& Files;
+  TPrjInfo& PrjInfo;
+};
+
+}  // namespace
+
+void TWindowFiles::ComposeFromOpenTemplates(TWHTMLWindow& window) {
+  TOpenTemplates source(*this, PrjInfo);
+  ComposeFromTemplateChain(window, &source, false);
+  BindMenuStructures(window);
+  BindDataObjects(window);
+}
+
+std::optional<std::vector<std::unique_ptr<TWObject>>> TWindowFiles::CopiesOfDocument(TJSON& js,
+                                                                                      const TPageInfo& record,
+                                                                                      const std::string& fileName,
+                                                                                      TWHTMLWindow& window) {
   TReadComponentList list;
   if (!zindora::ReadComponents(js, window, TReadNames::Own, list)) {
     DiscardComponents(list);

@@ -69,6 +69,18 @@ public:
   // LoadWindowFile (only templates, taking the template's page properties).
   void ComposeForNewTemplate(TWHTMLWindow& window) override;
 
+  // Composes a window that holds no components yet from its template chain as the open
+  // templates stand in memory (templates that are not open from their files), without offering
+  // to save, and binds its references by name as opening does. What a dependant's copies
+  // should be after a template has been changed without a file being written: undo and redo
+  // bring a dependant opened since the edit in line with it this way.
+  void ComposeFromOpenTemplates(TWHTMLWindow& window);
+  // The template's components as the document `js` holds them, made copies for `window`;
+  // `fileName` is the template's file, whose folder holds its side files.
+  std::optional<std::vector<std::unique_ptr<TWObject>>> CopiesOfDocument(TJSON& js, const TPageInfo& record,
+                                                                         const std::string& fileName,
+                                                                         TWHTMLWindow& window);
+
   // The window's file in the file system; empty without a file name.
   std::string WindowFilePath(const TWHTMLWindow& window) const;
   // The folder below which the side files lie: the project directory, or, while the project

@@ -67,16 +67,16 @@ void Bevel(QPainter& p, const QRect& r, bool raised) {
 
 int HAlignFlag(TAlignment a) {
   switch (a) {
-    case TAlignment::taRightJustify: return Qt::AlignRight;
-    case TAlignment::taCenter: return Qt::AlignHCenter;
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
     default: return Qt::AlignLeft;
   }
 }
 
 int VAlignFlag(TTextLayout l) {
   switch (l) {
-    case TTextLayout::tlCenter: return Qt::AlignVCenter;
-    case TTextLayout::tlBottom: return Qt::AlignBottom;
+    case tlCenter: return Qt::AlignVCenter;
+    case tlBottom: return Qt::AlignBottom;
     default: return Qt::AlignTop;
   }
 }
@@ -316,8 +316,8 @@ void PaintBarChart(QPainter& p, const TWBarChart& o, const QRect& r) {
   const auto AlignedX = [&](const std::string& s) -> long long {
     const int w = fm.horizontalAdvance(Q(s));
     switch (o.WHAlign) {
-      case TAlignment::taRightJustify: return L.CanvasW - L.Margin - w;
-      case TAlignment::taCenter: return L.CanvasW / 2 - (w + 1) / 2;
+      case taRightJustify: return L.CanvasW - L.Margin - w;
+      case taCenter: return L.CanvasW / 2 - (w + 1) / 2;
       default: return L.Margin;
     }
   };
