@@ -166,9 +166,9 @@ TEST_F(SqlBuilderTest, ConditionTablesJoinTheFromList) {
   EXPECT_EQ(B.Text(), "SELECT t.a FROM t WHERE");
   Condition("u.ptf", "x", coEqual, [&] {
     B.ChangeConditionType(ctString);
-    B.StringValue = "WHERE";
+    B.StringValue = "am WHERE-Weg";
   });
-  EXPECT_EQ(B.Text(), "SELECT t.a FROM t, u WHERE u.x = \"WHERE\"");
+  EXPECT_EQ(B.Text(), "SELECT t.a FROM t, u WHERE u.x = \"am WHERE-Weg\"");
   EXPECT_EQ(B.Info().WhereTables, Strings{"u.ptf"});
   EXPECT_EQ(B.Info().SelectTables, Strings{"t.ptf"});
   Plus(AddAndClick);
@@ -176,7 +176,8 @@ TEST_F(SqlBuilderTest, ConditionTablesJoinTheFromList) {
     B.ChangeConditionType(ctField);
     Choose("kunden.ptf", "Umsatz", &B.Choice2);
   });
-  EXPECT_EQ(B.Text(), "SELECT t.a FROM t, u, kunden WHERE u.x = \"WHERE\" AND t.b < kunden.Umsatz");
+  // The joined table goes into the FROM list only, never into a value that holds " WHERE".
+  EXPECT_EQ(B.Text(), "SELECT t.a FROM t, u, kunden WHERE u.x = \"am WHERE-Weg\" AND t.b < kunden.Umsatz");
   EXPECT_EQ(B.Info().WhereTables, (Strings{"u.ptf", "t.ptf", "kunden.ptf"}));
   EXPECT_EQ(B.Info().SelectTables, (Strings{"t.ptf", "kunden.ptf"}));
   // ORDER BY offers the SELECT tables, then the WHERE tables not among them.
@@ -186,7 +187,7 @@ TEST_F(SqlBuilderTest, ConditionTablesJoinTheFromList) {
   Choose("u.ptf", "y");
   Plus(AddOrderByFieldClick);
   Plus(AddEndeClick);
-  EXPECT_EQ(B.Text(), "SELECT t.a FROM t, u, kunden WHERE u.x = \"WHERE\" AND t.b < kunden.Umsatz ORDER BY u.y");
+  EXPECT_EQ(B.Text(), "SELECT t.a FROM t, u, kunden WHERE u.x = \"am WHERE-Weg\" AND t.b < kunden.Umsatz ORDER BY u.y");
   EXPECT_EQ(SQLStatementText(B.Info()), B.Text());
 }
 
@@ -328,6 +329,17 @@ TEST_F(SqlBuilderTest, RightOperandOfEachType) {
     EXPECT_EQ(where[3], c.Value) << "the description keeps the value as typed";
     EXPECT_NE(B.Text().find("WHERE " + c.Text), std::string::npos) << B.Text();
   }
+}
+
+// An alias left empty names nothing: the statement gets no "AS" without a name after it.
+TEST_F(SqlBuilderTest, EmptyAliasWritesNoAs) {
+  Choose("t.ptf", "a");
+  Plus(AddSelectTabFieldClick);
+  Plus(AddAsClick);
+  Plus(AddAutoFromClick);
+  Plus(AddEndeClick);
+  EXPECT_EQ(B.Text(), "SELECT t.a FROM t");
+  EXPECT_EQ(B.Info().SelectFieldProperty(0).Alias, "");
 }
 
 TEST_F(SqlBuilderTest, OrderByFields) {

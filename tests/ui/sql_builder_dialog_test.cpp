@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/data/data_source.h"
+#include "core/data/database.h"
 #include "core/data/data_table_view.h"
 #include "core/edits/component_edits.h"
 #include "core/model/html_window.h"
@@ -262,6 +263,22 @@ class TestSQLBuilderDialog : public QObject {
       d.btnCancel->click();
     });
     QVERIFY(done);
+  }
+
+  // A database folder without table files offers nothing to build: the dialog ends as cancelled
+  // before it shows, and the source stays as it was.
+  void folderWithoutTablesEndsAsCancelled() {
+    TSourceFixture f;
+    QVERIFY(f.Open());
+    QVERIFY(QDir(f.Dir.path()).mkpath(QStringLiteral("Verein/leer")));
+    const std::string database = f.DataSource().WDatabase->WName;
+    QVERIFY(f.Set(database, oiiPath, "leer\\"));
+    QVERIFY(f.Select(f.Source));
+    const QString undoBefore = f.W.actUndo->text();
+    QVERIFY(!f.RunSQLDialog([](TfmCreateSQL& d) { d.btnOK->click(); }));
+    QVERIFY(!f.W.Dialogs().SQLDialog().isVisible());
+    QVERIFY(f.DataSource().WSQL.empty());
+    QCOMPARE(f.W.actUndo->text(), undoBefore);
   }
 
   // Cancel after building leaves the source as it was and makes no edit; OK is one edit named
