@@ -454,6 +454,21 @@
       }
       const quote = s[q];
       if (quote === '"' || quote === '\'') {
+        // The builder writes a quote inside a value twice: that reading comes first.
+        let value = '';
+        let e = q + 1;
+        for (;;) {
+          const next = s.indexOf(quote, e);
+          if (next < 0) break;
+          value += s.slice(e, next);
+          if (s[next + 1] !== quote) {
+            yield [next + 1, CT_STRING, value];
+            break;
+          }
+          value += quote;
+          e = next + 2;
+        }
+        // Statements written before quotes were doubled hold them as they are.
         for (let e = s.indexOf(quote, q + 1); e >= 0; e = s.indexOf(quote, e + 1)) {
           yield [e + 1, CT_STRING, s.slice(q + 1, e)];
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/data/sql_evaluation.h"
+#include "core/data/sql_text.h"
 #include "core/data/table_file.h"
 #include "support/recording_ui_port.h"
 
@@ -108,6 +109,8 @@ TEST(SqlCorpus, EveryCaseGivesItsRows) {
         result.Open();
       } else {
         const TSQLInfo info = Description(c);
+        // The builder writes exactly this text for the description.
+        EXPECT_EQ(SQLStatementText(info), c.at("sql").get<std::string>());
         EvaluateSQLDescription(info, folder, TFormatSettings{}, &ui, result);
       }
       const json rows = Rows(result);

@@ -70,6 +70,17 @@ describe('statements', () => {
     assert.deepEqual(run('select  k.Name   from k  where k.Nr >= 2 order by k.Name desc'), [['Name'], ['Abel']]);
   });
 
+  // Quotes inside a text value: the builder writes them twice; statements saved before it did
+  // hold them as typed and are still read.
+  test('a doubled quote inside a text value is one quote', () => {
+    const q = publicSQL.tableFromText('Array("Zitat", "N", \'er sagte "ja"\', 1, \'""\', 2, \'"\', 3, 2)');
+    const ask = (sql) => plain(publicSQL.evaluate(sql, (n) => (n.toLowerCase() === 'q' ? q : null)));
+    assert.deepEqual(ask('SELECT q.N FROM q WHERE q.Zitat = "er sagte ""ja"""'), [['N'], [1]]);
+    assert.deepEqual(ask('SELECT q.N FROM q WHERE q.Zitat = """"""'), [['N'], [2]]);
+    assert.deepEqual(ask('SELECT q.N FROM q WHERE q.Zitat = """" OR q.N = 1'), [['N'], [1], [3]]);
+    assert.deepEqual(ask('SELECT q.N FROM q WHERE q.Zitat = "er sagte "ja""'), [['N'], [1]]);
+  });
+
   test('what cannot be read gives the column row only', () => {
     assert.deepEqual(run('DELETE FROM k'), [[]]);
     assert.deepEqual(run('SELECT k.Name FROM k WHERE ( k.Nr = 1'), [[]]);

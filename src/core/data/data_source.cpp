@@ -1,13 +1,11 @@
 #include "core/data/data_source.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/base/ascii_text.h"
 #include "core/base/stored_path.h"
 #include "core/base/delimited_text.h"
 #include "core/base/trim.h"
-#include "core/base/utf8_path.h"
 #include "core/data/data_view.h"
 #include "core/data/database.h"
 #include "core/data/sql_evaluation.h"
@@ -19,8 +17,6 @@
 namespace zindora {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Join(const std::vector<std::string>& list, const char* separator) {
   std::string text;
@@ -59,17 +55,7 @@ void TWDataSource::FillTableList() {
   WTableList.assign(1, "");
   const std::string folder = TableFolder();
   if (folder.empty()) return;
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string text = Utf8FromPath(it->path().filename());
-    if (text.size() > 4 && SameTextAscii(std::string_view(text).substr(text.size() - 4), ".ptf"))
-      names.push_back(std::move(text));
-  }
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = TableFileNames(folder);
   WTableList.insert(WTableList.end(), names.begin(), names.end());
 }
 

@@ -1,13 +1,16 @@
 #include "core/data/table_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 
 #include "core/base/number_text.h"
 #include "core/base/text_file.h"
 #include "core/base/ascii_text.h"
+#include "core/base/utf8_path.h"
 
 namespace zindora {
 
@@ -361,6 +364,21 @@ bool ReshapeTable(TMemoryTable& table, const std::vector<std::string>& fields) {
   }
   table.Close();
   return true;
+}
+
+std::vector<std::string> TableFileNames(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string text = Utf8FromPath(it->path().filename());
+    if (text.size() > 4 && SameTextAscii(std::string_view(text).substr(text.size() - 4), ".ptf"))
+      names.push_back(std::move(text));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace zindora

@@ -23,6 +23,11 @@ bool LoadTableFile(const std::string& path, TMemoryTable& table);
 // The same for a text already in memory.
 bool LoadTableText(std::string_view text, TMemoryTable& table);
 
+// The names (with extension) of the table files ("*.ptf", plain files) in `folder`, which ends
+// with a separator, in ordinal order of their names, so the list is the same on every machine.
+// Empty when the folder cannot be read.
+std::vector<std::string> TableFileNames(const std::string& folder);
+
 // Keeps exactly the named fields, in the named order, with all records. Fails, leaving the
 // table as it was, for an empty, missing or repeated name. The table is left closed.
 bool ReshapeTable(TMemoryTable& table, const std::vector<std::string>& fields);

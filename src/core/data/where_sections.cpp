@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/sql_info.h"
+#include "core/data/sql_text.h"
 
 namespace zindora {
 
@@ -23,22 +24,30 @@ int OperatorNumber(const std::string& entry) { return SectionIntValue(entry); }
 
 }  // namespace
 
-std::string WhereSectionsText(const TSections& sections) {
-  static const char* const operators[] = {" =", " >", " >=", " <", " <=", " <>", " IS"};
+std::string WhereSectionsText(const TSections& sections, bool statement) {
   std::string text;
+  int type = ctField;
   for (const std::string& entry : sections) {
     switch (SectionNumber(entry)) {
       case wsNot: text += " NOT"; break;
       case wsOpenBracket: text += " ("; break;
       case wsCloseBracket: text += " )"; break;
       case wsOperand1:
-      case wsOperand2:
         text += ' ';
         text += SectionValue(entry);
         break;
+      case wsOperand2:
+        text += ' ';
+        text += statement ? SQLRightOperand(static_cast<TConditionType>(type), SectionValue(entry))
+                          : std::string(SectionValue(entry));
+        break;
+      case wsConditionType: type = SectionIntValue(entry); break;
       case wsOperator: {
         const int op = OperatorNumber(entry);
-        if (op >= coEqual && op <= coIs) text += operators[op];
+        if (op >= coEqual && op <= coIs) {
+          text += ' ';
+          text += CompareOperatorWord(static_cast<TCompareOperator>(op));
+        }
         break;
       }
       case wsAnd: text += " AND"; break;

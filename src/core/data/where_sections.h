@@ -11,8 +11,10 @@ namespace zindora {
 // step works on a copy of the entries.
 
 // The entries as one line: " NOT", " (", " )", " " + operand, " =" … " IS", " AND", " OR";
-// a condition-type entry adds nothing.
-std::string WhereSectionsText(const std::vector<std::string>& sections);
+// a condition-type entry adds nothing. That is the trace's form; `statement` gives the form of
+// the statement text instead, where the text, date and time values stand in double quotes
+// (SQLStringValue, sql_text.h).
+std::string WhereSectionsText(const std::vector<std::string>& sections, bool statement = false);
 
 // Brackets nested deeper than this come from no statement of the builder; BracketsToAnd
 // leaves such a list alone and the evaluation finds no record for it.

@@ -8,11 +8,13 @@
 #include "core/components/memo.h"
 #include "core/components/radio_group.h"
 #include "core/components/rect_text_object.h"
+#include "core/data/data_source.h"
 #include "core/edits/component_edits.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/ports/metrics_port.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
+#include "ui/dialogs/create_sql_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/list_box_entries_dialog.h"
 #include "ui/dialogs/radio_options_dialog.h"
@@ -47,6 +49,9 @@ std::function<void()> TPropertyDialogs::OpenerOf(const TWObjectinspectorItem& ro
     case oiiDataValues:
       if (object->WOType != wotBarChart) return {};
       return [this, caption] { EditBarValues(caption); };
+    case oiiSQL:
+      if (object->WOType != wotDataSource) return {};
+      return [this, caption] { EditSQL(caption); };
     default: return {};
   }
 }
@@ -78,6 +83,11 @@ TdlgBarChartData& TPropertyDialogs::BarValuesDialog() {
 TdlgEditItem& TPropertyDialogs::ListBoxEntriesDialog() {
   if (!FListBoxEntriesDialog) FListBoxEntriesDialog = new TdlgEditItem(Session, Changes, Parent);
   return *FListBoxEntriesDialog;
+}
+
+TfmCreateSQL& TPropertyDialogs::SQLDialog() {
+  if (!FSQLDialog) FSQLDialog = new TfmCreateSQL(Session.PrjInfo().FormatSettings, Parent);
+  return *FSQLDialog;
 }
 
 void TPropertyDialogs::EditFonts(const std::string& caption, const std::string& value) {
@@ -134,6 +144,21 @@ void TPropertyDialogs::EditBarValues(const std::string& caption) {
     return true;
   }));
   ShowRowAgain(oiiDataValues);
+}
+
+void TPropertyDialogs::EditSQL(const std::string& caption) {
+  auto* source = dynamic_cast<TWDataSource*>(Session.Inspector().Object());
+  // Without a database folder there are no table files to build a statement over.
+  if (!source || !source->CanEditSQL()) return;
+  const auto statement = SQLDialog().Edit(source->TableFolder());
+  if (!statement || Session.Inspector().Object() != source) return;
+  TObjectInspector& oi = Session.Inspector();
+  // The statement, its description, its evaluation and the cleared table: one edit.
+  Session.Apply(std::make_unique<TDialogEdit>(*source, caption, [source, &oi, statement = *statement] {
+    source->CommitSQLEditor(oi, statement.Text, statement.Info);
+    return true;
+  }));
+  ShowRowAgain(oiiSQL);
 }
 
 void TPropertyDialogs::ShowRowAgain(int id) {
