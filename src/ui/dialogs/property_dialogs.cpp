@@ -1,18 +1,22 @@
 #include "ui/dialogs/property_dialogs.h"
 
 #include <memory>
+#include <vector>
 
 #include "core/commands/session.h"
 #include "core/components/bar_chart.h"
 #include "core/components/list_box.h"
 #include "core/components/memo.h"
+#include "core/components/menu_structure.h"
 #include "core/components/radio_group.h"
 #include "core/components/rect_text_object.h"
 #include "core/edits/component_edits.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
+#include "core/model/project_info.h"
 #include "core/ports/metrics_port.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
+#include "ui/dialogs/edit_menu_structure_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/list_box_entries_dialog.h"
 #include "ui/dialogs/radio_options_dialog.h"
@@ -47,6 +51,11 @@ std::function<void()> TPropertyDialogs::OpenerOf(const TWObjectinspectorItem& ro
     case oiiDataValues:
       if (object->WOType != wotBarChart) return {};
       return [this, caption] { EditBarValues(caption); };
+    case oiiMenuItems: {
+      const auto* structure = dynamic_cast<const TWMenuStructure*>(object);
+      if (!structure || !structure->CanEditMenuItems()) return {};
+      return [this, caption] { EditMenuItems(caption); };
+    }
     default: return {};
   }
 }
@@ -78,6 +87,11 @@ TdlgBarChartData& TPropertyDialogs::BarValuesDialog() {
 TdlgEditItem& TPropertyDialogs::ListBoxEntriesDialog() {
   if (!FListBoxEntriesDialog) FListBoxEntriesDialog = new TdlgEditItem(Session, Changes, Parent);
   return *FListBoxEntriesDialog;
+}
+
+TdlgEditMenuStructure& TPropertyDialogs::MenuStructureDialog() {
+  if (!FMenuStructureDialog) FMenuStructureDialog = new TdlgEditMenuStructure(Parent);
+  return *FMenuStructureDialog;
 }
 
 void TPropertyDialogs::EditFonts(const std::string& caption, const std::string& value) {
@@ -134,6 +148,23 @@ void TPropertyDialogs::EditBarValues(const std::string& caption) {
     return true;
   }));
   ShowRowAgain(oiiDataValues);
+}
+
+void TPropertyDialogs::EditMenuItems(const std::string& caption) {
+  auto* structure = dynamic_cast<TWMenuStructure*>(Session.Inspector().Object());
+  // The dialog links entries to pages: without a page there is nothing to link to.
+  if (!structure || !structure->CanEditMenuItems()) return;
+  std::vector<TPageInfo*> pages;
+  for (const auto& record : Session.PrjInfo().PageInfoList) pages.push_back(record.get());
+  auto tree = MenuStructureDialog().Edit(structure->MenuTree(), std::move(pages));
+  if (!tree || Session.Inspector().Object() != structure) return;
+  // The edit holds its hook as a copyable function: the outline is shared with it.
+  auto outline = std::make_shared<const TMenuTree>(std::move(*tree));
+  TObjectInspector& oi = Session.Inspector();
+  Session.Apply(std::make_unique<TDialogEdit>(*structure, caption, [structure, &oi, outline] {
+    return structure->CommitMenuTree(oi, *outline);
+  }));
+  ShowRowAgain(oiiMenuItems);
 }
 
 void TPropertyDialogs::ShowRowAgain(int id) {

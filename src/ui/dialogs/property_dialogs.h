@@ -11,6 +11,7 @@ class TDlgTextList;
 class TdlgEditItem;
 class TdlgBarChartData;
 class TdlgEditItem2;
+class TdlgEditMenuStructure;
 class TfmFontDialog;
 class TSession;
 class TWObjectinspectorItem;
@@ -32,6 +33,7 @@ class TPropertyDialogs {
   TdlgEditItem2& RadioOptionsDialog();
   TdlgBarChartData& BarValuesDialog();
   TdlgEditItem& ListBoxEntriesDialog();
+  TdlgEditMenuStructure& MenuStructureDialog();
 
  private:
   void EditFonts(const std::string& caption, const std::string& value);
@@ -39,6 +41,7 @@ class TPropertyDialogs {
   void EditKeywords(const std::string& caption, const std::string& value);
   void EditRadioOptions(const std::string& caption);
   void EditBarValues(const std::string& caption);
+  void EditMenuItems(const std::string& caption);
   // After an edit the inspector shows the rows again on the row the dialog belongs to.
   void ShowRowAgain(int id);
 
@@ -50,6 +53,7 @@ class TPropertyDialogs {
   TdlgEditItem2* FRadioOptionsDialog = nullptr;
   TdlgBarChartData* FBarValuesDialog = nullptr;
   TdlgEditItem* FListBoxEntriesDialog = nullptr;
+  TdlgEditMenuStructure* FMenuStructureDialog = nullptr;
 };
 
 }  // namespace zindora
