@@ -48,10 +48,7 @@ TdlgNewMenuStructureItem::TdlgNewMenuStructureItem(QWidget* parent)
   asgAddSomePages->setSelectionMode(QAbstractItemView::SingleSelection);
   gridRow->addWidget(asgAddSomePages, 1);
   auto* arrows = new QVBoxLayout;
-  bRowUp = ArrowButton(this, "bRowUp", Qt::UpArrow);
-  bRowDown = ArrowButton(this, "bRowDown", Qt::DownArrow);
-  arrows->addWidget(bRowUp);
-  arrows->addWidget(bRowDown);
+  AddArrowButtons(this, arrows, bRowUp, bRowDown, "bRowUp", "bRowDown");
   arrows->addStretch();
   gridRow->addLayout(arrows);
   layout->addLayout(gridRow);

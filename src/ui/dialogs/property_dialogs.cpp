@@ -10,16 +10,20 @@
 #include "core/components/menu_structure.h"
 #include "core/components/radio_group.h"
 #include "core/components/rect_text_object.h"
+#include "core/data/data_bar_chart.h"
+#include "core/data/data_source.h"
 #include "core/edits/component_edits.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/project_info.h"
 #include "core/ports/metrics_port.h"
+#include "ui/dialogs/assign_items_dialog.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
 #include "ui/dialogs/edit_menu_structure_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/list_box_entries_dialog.h"
 #include "ui/dialogs/radio_options_dialog.h"
+#include "ui/dialogs/select_colors_dialog.h"
 #include "ui/dialogs/text_list_dialog.h"
 
 namespace zindora {
@@ -55,6 +59,15 @@ std::function<void()> TPropertyDialogs::OpenerOf(const TWObjectinspectorItem& ro
       const auto* structure = dynamic_cast<const TWMenuStructure*>(object);
       if (!structure || !structure->CanEditMenuItems()) return {};
       return [this, caption] { EditMenuItems(caption); };
+    }
+    case oiiColors:
+      if (object->WOType != wotDataBarChart) return {};
+      return [this] { EditBarColors(); };
+    case oiiFields: {
+      // Only while the source's table is open with records to choose fields from.
+      const auto* source = dynamic_cast<const TWDataSource*>(object);
+      if (!source || !source->CanAssignFields()) return {};
+      return [this] { EditAssignedFields(); };
     }
     default: return {};
   }
@@ -92,6 +105,16 @@ TdlgEditItem& TPropertyDialogs::ListBoxEntriesDialog() {
 TdlgEditMenuStructure& TPropertyDialogs::MenuStructureDialog() {
   if (!FMenuStructureDialog) FMenuStructureDialog = new TdlgEditMenuStructure(Parent);
   return *FMenuStructureDialog;
+}
+
+TdlgSelectColors& TPropertyDialogs::ColorsDialog() {
+  if (!FColorsDialog) FColorsDialog = new TdlgSelectColors(Parent);
+  return *FColorsDialog;
+}
+
+TfmAssignItems& TPropertyDialogs::AssignFieldsDialog() {
+  if (!FAssignFieldsDialog) FAssignFieldsDialog = new TfmAssignItems(Session.Ui(), Parent);
+  return *FAssignFieldsDialog;
 }
 
 void TPropertyDialogs::EditFonts(const std::string& caption, const std::string& value) {
@@ -165,6 +188,24 @@ void TPropertyDialogs::EditMenuItems(const std::string& caption) {
     return structure->CommitMenuTree(oi, *outline);
   }));
   ShowRowAgain(oiiMenuItems);
+}
+
+void TPropertyDialogs::EditBarColors() {
+  auto* chart = dynamic_cast<TWDataBarChart*>(Session.Inspector().Object());
+  if (!chart) return;
+  const auto colours = ColorsDialog().Edit(chart->WColors, TWDataBarChart::ColorsDlgCaption());
+  if (!colours || Session.Inspector().Object() != chart) return;
+  // The colours are the committed row: one edit.
+  chart->CommitColors(Session.Inspector(), *colours);
+}
+
+void TPropertyDialogs::EditAssignedFields() {
+  auto* source = dynamic_cast<TWDataSource*>(Session.Inspector().Object());
+  if (!source || !source->CanAssignFields()) return;
+  const auto fields = AssignFieldsDialog().Edit(source->WFieldList, source->WAssignedFields);
+  if (!fields || Session.Inspector().Object() != source) return;
+  // An unchanged list makes no edit; another is the committed row.
+  source->CommitAssignedFields(Session.Inspector(), *fields);
 }
 
 void TPropertyDialogs::ShowRowAgain(int id) {

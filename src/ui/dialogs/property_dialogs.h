@@ -12,6 +12,8 @@ class TdlgEditItem;
 class TdlgBarChartData;
 class TdlgEditItem2;
 class TdlgEditMenuStructure;
+class TdlgSelectColors;
+class TfmAssignItems;
 class TfmFontDialog;
 class TSession;
 class TWObjectinspectorItem;
@@ -34,6 +36,8 @@ class TPropertyDialogs {
   TdlgBarChartData& BarValuesDialog();
   TdlgEditItem& ListBoxEntriesDialog();
   TdlgEditMenuStructure& MenuStructureDialog();
+  TdlgSelectColors& ColorsDialog();
+  TfmAssignItems& AssignFieldsDialog();
 
  private:
   void EditFonts(const std::string& caption, const std::string& value);
@@ -42,6 +46,8 @@ class TPropertyDialogs {
   void EditRadioOptions(const std::string& caption);
   void EditBarValues(const std::string& caption);
   void EditMenuItems(const std::string& caption);
+  void EditBarColors();
+  void EditAssignedFields();
   // After an edit the inspector shows the rows again on the row the dialog belongs to.
   void ShowRowAgain(int id);
 
@@ -54,6 +60,8 @@ class TPropertyDialogs {
   TdlgBarChartData* FBarValuesDialog = nullptr;
   TdlgEditItem* FListBoxEntriesDialog = nullptr;
   TdlgEditMenuStructure* FMenuStructureDialog = nullptr;
+  TdlgSelectColors* FColorsDialog = nullptr;
+  TfmAssignItems* FAssignFieldsDialog = nullptr;
 };
 
 }  // namespace zindora
