@@ -160,7 +160,9 @@ void TWListBox::TakeOverFromOriginal(const TWObject& original, TObjectInspectorI
   const std::string path = own.size() > list->WName.size() && own.ends_with(list->WName)
                                ? own.substr(0, own.size() - list->WName.size())
                                : std::string();
-  while (!WItems.empty()) WPage->DeleteComponent(WItems.back());
+  const std::vector<TWListBoxItem*> old = WItems;
+  for (auto it = old.rbegin(); it != old.rend(); ++it) WPage->DeleteComponent(*it);
+  WItems.clear();
   // The entries stand right after their list box, among the window's template copies.
   const auto& components = WPage->PageComponents;
   std::size_t position = static_cast<std::size_t>(
