@@ -257,8 +257,16 @@ class TestMenuTreeDialog : public QObject {
       QCOMPARE(rows->currentRow(), 0);
       QVERIFY(d.btnOK->isEnabled());
 
-      rows->item(0, 0)->setText(QStringLiteral("Termine"));
+      // Typed into the cell and left downwards: the text is kept, the row cannot be left.
+      rows->setFocus();
+      rows->editItem(rows->item(0, 0));
+      auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      QVERIFY(cell);
+      QTest::keyClicks(cell, "Termine");
+      QTest::keyClick(cell, Qt::Key_Down);
+      QCOMPARE(rows->item(0, 0)->text(), QStringLiteral("Termine"));
       QVERIFY(!d.btnOK->isEnabled());
+      QCOMPARE(rows->currentRow(), 0);
       rows->setCurrentCell(1, 0);
       QCOMPARE(rows->currentRow(), 0);
       d.PageCell(0)->setCurrentIndex(d.PageCell(0)->findText(QStringLiteral("Verein")));
