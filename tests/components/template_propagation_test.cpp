@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/list_box.h"
 #include "core/components/memo.h"
 #include "core/components/radio_group.h"
 #include "core/components/rect_text_object.h"
@@ -242,5 +243,47 @@ TEST_F(TemplatePropagation, DialogValuesWithoutASetterReachTheCopies) {
   EXPECT_EQ(groupCopy.WItemIndex, 1);
   EXPECT_EQ(groupCopy.WItemList, (std::vector<std::string>{"Ja", "Nein"}));
   EXPECT_EQ(changed.ChangedWith(&groupCopy, oiiItems), 1);
+  Project.RemoveObserver(&changed);
+}
+
+// The entries of a list box have no setter either: adding, moving and deleting them on a template
+// makes the copy's entries anew after the original's, named with the copy's path, and an entry's
+// text typed into the inspector reaches the copy's entry of that name.
+TEST_F(TemplatePropagation, ListBoxEntriesReachTheCopies) {
+  TWHTMLWindow& t = Window(true, "T");
+  TWHTMLWindow& p = Window(false, "P", "T");
+  auto& list = static_cast<TWListBox&>(t.AddComponent(std::make_unique<TWListBox>(t, 0, 0, 100, 50)));
+  auto copyOwned = std::make_unique<TWListBox>(p, 0, 0, 100, 50);
+  copyOwned->WName = "T_" + list.WName;
+  copyOwned->IsFromTemplate = true;
+  copyOwned->FromTemplateName = "T";
+  auto& copy = static_cast<TWListBox&>(p.AddComponent(std::move(copyOwned)));
+  auto& mine = p.AddComponent(std::make_unique<TRecordingObject>(p, wotLabel, "Eigen"));
+  TChangeRecorder changed;
+  Project.AddObserver(&changed);
+  const auto entries = [](const TWListBox& box) {
+    std::string text;
+    for (const TWListBoxItem* item : box.WItems) text += (text.empty() ? "" : " ") + item->WName + "=" + item->WText;
+    return text;
+  };
+
+  list.AddItem();
+  list.AddItem();
+  EXPECT_EQ(entries(copy), "T_Eintrag1=Eintrag1 T_Eintrag2=Eintrag2");
+  EXPECT_GE(changed.ChangedWith(&copy, oiiItems), 1);
+  Enter(*list.WItems[1], oiiText, "Fußball");
+  list.MoveItem(1, -1);
+  EXPECT_EQ(entries(copy), "T_Eintrag2=Fußball T_Eintrag1=Eintrag1");
+  for (const TWListBoxItem* item : copy.WItems) {
+    EXPECT_TRUE(item->IsFromTemplate);
+    EXPECT_EQ(item->FromTemplateName, "T");
+    EXPECT_EQ(item->ListBox(), &copy);
+  }
+  // The copies stay before the page's own components.
+  EXPECT_EQ(p.PageComponents.back().get(), &mine);
+
+  list.DeleteItem(0);
+  EXPECT_EQ(entries(copy), "T_Eintrag1=Eintrag1");
+  EXPECT_EQ(p.PageComponents.size(), 3u);
   Project.RemoveObserver(&changed);
 }

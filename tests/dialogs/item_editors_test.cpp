@@ -2,6 +2,7 @@
 // list dialog: what their groups and buttons add, change and refuse.
 #include <gtest/gtest.h>
 
+#include "core/dialogs/assign_fields_editor.h"
 #include "core/dialogs/bar_values_editor.h"
 #include "core/dialogs/color_list_editor.h"
 #include "core/dialogs/radio_options_editor.h"
@@ -176,6 +177,45 @@ TEST(ColorListEditor, RowsAreInsertedAtTheCurrentRowAndEmptyOnesGiveNoColour) {
   EXPECT_TRUE(editor.Delete());
   EXPECT_EQ(editor.Colors(), (std::vector<TColor>{clRed, clBlue}));
   EXPECT_EQ(editor.Rows.Chosen(), 0) << "the row below moved up";
+}
+
+// ">>" puts the selected fields, in list order, after the chosen assigned entry (at the end
+// without one); a field may be assigned twice.
+TEST(AssignFieldsEditor, SelectedFieldsGoAfterTheChosenEntry) {
+  using Fields = std::vector<std::string>;
+  struct TCase {
+    Fields Assigned;
+    int Chosen;
+    std::vector<int> Selected;
+    Fields After;
+    int ChosenAfter;
+  };
+  for (const TCase& c : {TCase{{"X", "Y"}, 0, {1, 0}, {"X", "A", "B", "Y"}, 2},
+                         TCase{{"X"}, -1, {0, 1}, {"X", "A", "B"}, -1},
+                         TCase{{}, -1, {2}, {"C"}, -1},
+                         TCase{{"A"}, 0, {0, 0, 7, -1}, {"A", "A"}, 1},
+                         TCase{{"X"}, 0, {}, {"X"}, 0}}) {
+    TAssignFieldsEditor editor({"A", "B", "C"}, c.Assigned);
+    editor.Assigned.Choose(c.Chosen);
+    editor.AddFields(c.Selected);
+    EXPECT_EQ(editor.Assigned.All(), c.After);
+    EXPECT_EQ(editor.Assigned.Chosen(), c.ChosenAfter);
+  }
+}
+
+// "löschen" deletes the selected entries from the last upwards; the last entry left stays, with
+// a beep.
+TEST(AssignFieldsEditor, DeletingKeepsTheLastEntry) {
+  TAssignFieldsEditor editor({"A", "B"}, {"A", "B", "A", "C"});
+  editor.Assigned.Choose(3);
+  EXPECT_TRUE(editor.Delete({2, 0}));
+  EXPECT_EQ(editor.Assigned.All(), (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(editor.Assigned.Chosen(), 1);
+  EXPECT_FALSE(editor.Delete({0, 1}));
+  EXPECT_EQ(editor.Assigned.All(), std::vector<std::string>{"B"});
+  EXPECT_FALSE(editor.Delete({0}));
+  EXPECT_EQ(editor.Assigned.Count(), 1);
+  EXPECT_TRUE(editor.Delete({})) << "nothing selected, nothing refused";
 }
 
 }  // namespace

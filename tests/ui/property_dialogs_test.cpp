@@ -17,12 +17,17 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/base/color.h"
 #include "core/components/bar_chart.h"
+#include "core/data/data_bar_chart.h"
+#include "core/data/data_source.h"
+#include "core/edits/component_edits.h"
 #include "core/components/list_box.h"
 #include "core/components/memo.h"
 #include "core/components/radio_group.h"
@@ -30,9 +35,11 @@
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
 #include "core/model/project_info.h"
+#include "support/dialog_fixture.h"
 #include "support/example_window.h"
 #include "support/scripted_user.h"
 #include "ui/application_init.h"
+#include "ui/dialogs/assign_items_dialog.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
 #include "ui/dialogs/date_dialog.h"
 #include "ui/dialogs/font_dialog.h"
@@ -51,71 +58,6 @@ using namespace zindora::test;
 
 namespace {
 
-// The example project in the main window, with the object of one case selected.
-struct TDialogFixture {
-  QTemporaryDir Dir;
-  TfmMain W;
-  TWHTMLWindow* Window = nullptr;
-  TWObject* Object = nullptr;
-
-  bool Open(const char* window, const char* component) {
-    W.show();
-    W.activateWindow();
-    if (!QTest::qWaitForWindowActive(&W) || !OpenExample(W, Dir)) return false;
-    Object = SelectInExample(W, window, component);
-    Window = OpenWindow(W, window);
-    ComponentName = component;
-    return Object && Window;
-  }
-  // The case's object as it stands now (an undo may have rebuilt it).
-  TWObject& Current() {
-    TWObject* component = ComponentName.empty() ? nullptr : Window->GetPageComponent(ComponentName);
-    return component ? *component : *Window;
-  }
-  std::string ComponentName;
-
-  // The value the inspector shows in the row of that caption.
-  QString Cell(const char* caption) const {
-    const TObjectInspector& oi = const_cast<TfmMain&>(W).Inspector();
-    for (int line = 0; line < oi.Count(); ++line)
-      if (oi.Row(line).Name == caption) return W.fmObjectinspector->vlObjectValues->item(line, 1)->text();
-    return {};
-  }
-
-  // Makes the row of that caption current; the editor over its value cell, if any.
-  QWidget* Editor(const char* caption) {
-    TObjectInspector& oi = W.Inspector();
-    for (int line = 0; line < oi.Count(); ++line) {
-      if (oi.Row(line).Name != caption) continue;
-      W.fmObjectinspector->SelectLine(line);
-      return W.fmObjectinspector->CurrentEditor();
-    }
-    return nullptr;
-  }
-  // The ellipsis button of the row of that caption, made current; none when the row has none.
-  QToolButton* Ellipsis(const char* caption) {
-    QWidget* editor = Editor(caption);
-    return editor ? editor->findChild<QToolButton*>(QStringLiteral("EllipsisButton")) : nullptr;
-  }
-
-  // Opens the row's dialog and lets the user work it through the steps; true when every step ran.
-  bool Run(const char* caption, std::vector<TScriptedUser::TStep> steps) {
-    QToolButton* button = Ellipsis(caption);
-    if (!button) return false;
-    TScriptedUser user(std::move(steps));
-    button->click();
-    return user.Done();
-  }
-
-  // Ctrl+Z in the main window, once it is the application's active window again: the closed
-  // dialog may still count as active for a moment, and shortcuts go to the active window.
-  void Undo() {
-    W.activateWindow();
-    QTRY_VERIFY(QApplication::activeWindow() == &W);
-    QTest::keyClick(&W, Qt::Key_Z, Qt::ControlModifier);
-  }
-};
-
 std::vector<std::string> ListTexts(const QListWidget* list) {
   std::vector<std::string> texts;
   for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
@@ -133,6 +75,22 @@ struct TDialogCase {
   std::function<std::string(TWObject&)> Probe;
   std::string AfterOk;
 };
+
+// A component of that kind made on the fixture's window as the user would (one edit), then
+// selected: the case's object from now on.
+TWObject* Create(TDialogFixture& f, TWebObjectType kind, int top) {
+  auto edit = std::make_unique<TCreateEdit>(*f.Window, kind, nullptr, TComponentRect{600, top, 120, 60});
+  TCreateEdit* created = edit.get();
+  if (!f.W.Session().Apply(std::move(edit)) || !created->Created()) return nullptr;
+  f.ComponentName = created->Created()->WName;
+  f.W.Session().Select(created->Created());
+  return created->Created();
+}
+
+// A value given to a row as the inspector gives it (one edit).
+void Set(TDialogFixture& f, TWObject& object, TObjectInspectorItem oi, const std::string& value) {
+  f.W.Session().Apply(std::make_unique<TPropertyEdit>(object, oi, value, "Wert"));
+}
 
 std::string Joined(const std::vector<std::string>& list) {
   std::string text;
@@ -588,6 +546,157 @@ class TestPropertyDialogs : public QObject {
         QVERIFY(!colours);
       }
     }
+  }
+
+  // The colour list of a data bar chart opens on its colours under its caption; Cancel changes
+  // nothing; OK is the committed row, shown with the colour names, and one Ctrl+Z takes it back.
+  void dataBarChartColours() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Mannschaften", ""));
+    auto* chart = dynamic_cast<TWDataBarChart*>(Create(f, wotDataBarChart, 300));
+    QVERIFY(chart);
+    const std::vector<TColor> before = chart->WColors;
+    QCOMPARE(before.size(), std::size_t{8});
+    const QString shown = f.Cell("Balkenfarben");
+    const QString undoText = f.W.actUndo->text();
+    const auto work = [](bool ok) {
+      return Work<TdlgSelectColors>([ok](TdlgSelectColors& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("BalkenfarbenStandardfarben für Balken bearbeiten"));
+        QCOMPARE(d.asgItems->rowCount(), 8);
+        for (int i = 0; i < 6; ++i) {
+          d.asgItems->setCurrentCell(0, 0);
+          d.btnDelete->click();
+        }
+        d.asgItems->setCurrentCell(1, 0);
+        d.btnUp->click();
+        (ok ? d.btnOK : d.btnCancel)->click();
+      });
+    };
+    QVERIFY(f.Run("Balkenfarben", {work(false)}));
+    QCOMPARE(chart->WColors, before);
+    QCOMPARE(f.W.actUndo->text(), undoText);
+
+    QVERIFY(f.Run("Balkenfarben", {work(true)}));
+    auto& changed = static_cast<TWDataBarChart&>(f.Current());
+    QCOMPARE(changed.WColors, (std::vector<TColor>{before[7], before[6]}));
+    QCOMPARE(f.Cell("Balkenfarben").toStdString(), changed.ColorsText());
+    QCOMPARE(f.W.actUndo->text().toStdString(), "&Rückgängig: Ändern von Balkenfarben an " + changed.WName);
+    f.Undo();
+    QCOMPARE(static_cast<TWDataBarChart&>(f.Current()).WColors, before);
+    QCOMPARE(f.Cell("Balkenfarben"), shown);
+    QCOMPARE(f.W.actUndo->text(), undoText);
+  }
+
+  // The fields of a data source: no dialog while its table is not open; then ">>" puts the
+  // selected fields after the chosen one, "löschen" takes the selected ones and the arrows move
+  // the chosen one; Cancel changes nothing, OK is one edit that one Ctrl+Z takes back.
+  void fieldAssignment() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Verein", ""));
+    const std::filesystem::path folder = std::filesystem::path(f.Dir.path().toStdString()) / "Verein" / "daten";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "spieler.ptf")
+        << "var t = new Array('Name', 'Team', 'Tore', 'Anna', 'A', 3, 'Ben', 'B', 5, 'Cem', 'A', 1, 3);";
+    TWObject* database = Create(f, wotDatabase, 300);
+    QVERIFY(database);
+    Set(f, *database, oiiPath, "daten\\");
+    auto* source = dynamic_cast<TWDataSource*>(Create(f, wotDataSource, 360));
+    QVERIFY(source);
+    QVERIFY(!f.Ellipsis("Felder"));
+    Set(f, *source, oiiDatabase, database->WName);
+    Set(f, *source, oiiTable, "spieler.ptf");
+    f.W.Session().Select(source);
+    const std::vector<std::string> before{"Name", "Team", "Tore"};
+    QCOMPARE(source->WAssignedFields, before);
+    const QString undoText = f.W.actUndo->text();
+
+    const auto work = [](bool ok) {
+      return Work<TfmAssignItems>([ok](TfmAssignItems& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Tabellenfelder zuweisen"));
+        QCOMPARE(ListTexts(d.lbFields), (std::vector<std::string>{"Name", "Team", "Tore"}));
+        QCOMPARE(ListTexts(d.lbAssignedFields), (std::vector<std::string>{"Name", "Team", "Tore"}));
+        d.btnSelectAll->click();
+        QCOMPARE(d.lbFields->selectedItems().size(), 3);
+        d.lbFields->clearSelection();
+        d.lbFields->item(2)->setSelected(true);
+        d.lbFields->item(0)->setSelected(true);
+        d.lbAssignedFields->setCurrentRow(0);
+        d.btnAssign->click();
+        QCOMPARE(ListTexts(d.lbAssignedFields), (std::vector<std::string>{"Name", "Name", "Tore", "Team", "Tore"}));
+        QCOMPARE(d.lbAssignedFields->currentRow(), 2);
+        d.lbAssignedFields->clearSelection();
+        d.lbAssignedFields->item(0)->setSelected(true);
+        d.lbAssignedFields->item(4)->setSelected(true);
+        d.btnDelete->click();
+        QCOMPARE(ListTexts(d.lbAssignedFields), (std::vector<std::string>{"Name", "Tore", "Team"}));
+        d.lbAssignedFields->setCurrentRow(2);
+        d.btnUp->click();
+        QCOMPARE(ListTexts(d.lbAssignedFields), (std::vector<std::string>{"Name", "Team", "Tore"}));
+        QCOMPARE(d.lbAssignedFields->currentRow(), 1);
+        d.btnDown->click();
+        d.btnDown->click();
+        QCOMPARE(ListTexts(d.lbAssignedFields), (std::vector<std::string>{"Name", "Tore", "Team"}));
+        (ok ? d.btnOK : d.btnCancel)->click();
+      });
+    };
+    QVERIFY(f.Run("Felder", {work(false)}));
+    QCOMPARE(source->WAssignedFields, before);
+    QCOMPARE(f.W.actUndo->text(), undoText);
+
+    QVERIFY(f.Run("Felder", {work(true)}));
+    auto& changed = static_cast<TWDataSource&>(f.Current());
+    QCOMPARE(changed.WAssignedFields, (std::vector<std::string>{"Name", "Tore", "Team"}));
+    QCOMPARE(f.Cell("Felder"), QStringLiteral("Name, Tore, Team"));
+    QCOMPARE(f.W.actUndo->text().toStdString(), "&Rückgängig: Ändern von Felder an " + changed.WName);
+    f.Undo();
+    QCOMPARE(static_cast<TWDataSource&>(f.Current()).WAssignedFields, before);
+    QCOMPARE(f.W.actUndo->text(), undoText);
+  }
+
+  // A list box on a template: the entries added, renamed and moved in its dialog reach its copies
+  // on the open pages, and each Ctrl+Z takes them back there too.
+  void listBoxEntriesOnATemplate() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Basis", ""));
+    auto* list = dynamic_cast<TWListBox*>(Create(f, wotListBox, 300));
+    QVERIFY(list);
+    const std::string name = list->WName;
+    const auto copyEntries = [&f, &name](const char* page, const std::string& path) {
+      auto* copy = dynamic_cast<TWListBox*>(OpenWindow(f.W, page)->GetPageComponent(path + name));
+      if (!copy) return std::string("(no copy)");
+      std::string text;
+      for (const TWListBoxItem* item : copy->WItems) text += (text.empty() ? "" : "|") + item->WText;
+      return text;
+    };
+    QCOMPARE(copyEntries("index", "Basis_"), std::string());
+    QCOMPARE(copyEntries("Kontakt", "Basis_Unterseite_"), std::string());
+
+    QToolButton* button = f.Ellipsis("Einträge");
+    QVERIFY(button);
+    button->click();
+    TdlgEditItem& dialog = f.W.Dialogs().ListBoxEntriesDialog();
+    dialog.actAdd->trigger();
+    dialog.actAdd->trigger();
+    QCOMPARE(list->WItems.size(), std::size_t{2});
+    const std::string first = list->WItems[0]->WText;
+    const std::string second = list->WItems[1]->WText;
+    QCOMPARE(copyEntries("index", "Basis_"), first + "|" + second);
+    auto* text = qobject_cast<QLineEdit*>(f.Editor("Text"));
+    QVERIFY(text);
+    text->selectAll();
+    QTest::keyClicks(text, "Schwimmen");
+    QTest::keyClick(text, Qt::Key_Return);
+    dialog.actUp->trigger();
+    QCOMPARE(copyEntries("index", "Basis_"), "Schwimmen|" + first);
+    QCOMPARE(copyEntries("Kontakt", "Basis_Unterseite_"), "Schwimmen|" + first);
+
+    // Undone step by step: the move, the text, the two new entries.
+    for (const std::string& expected : {first + "|Schwimmen", first + "|" + second, first, std::string()}) {
+      f.Undo();
+      QCOMPARE(copyEntries("index", "Basis_"), expected);
+      QCOMPARE(copyEntries("Kontakt", "Basis_Unterseite_"), expected);
+    }
+    dialog.hide();
   }
 };
 

@@ -1,6 +1,7 @@
 #include "core/components/list_box.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/ports/metrics_port.h"
 #include "core/model/html_window.h"
@@ -151,8 +152,40 @@ void TWListBox::FitHeight() {
   if (const auto height = DesignHeight()) WHeight = *height;
 }
 
+void TWListBox::TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) {
+  const auto* list = dynamic_cast<const TWListBox*>(&original);
+  if (oi != oiiItems || !list || list == this) return;
+  // The copy's name is the original's behind the copy's template path.
+  const std::string& own = WName;
+  const std::string path = own.size() > list->WName.size() && own.ends_with(list->WName)
+                               ? own.substr(0, own.size() - list->WName.size())
+                               : std::string();
+  const std::vector<TWListBoxItem*> old = WItems;
+  for (auto it = old.rbegin(); it != old.rend(); ++it) WPage->DeleteComponent(*it);
+  WItems.clear();
+  // The entries stand right after their list box, among the window's template copies.
+  const auto& components = WPage->PageComponents;
+  std::size_t position = static_cast<std::size_t>(
+      std::find_if(components.begin(), components.end(), [this](const auto& c) { return c.get() == this; }) -
+      components.begin());
+  for (const TWListBoxItem* entry : list->WItems) {
+    auto created = std::make_unique<TWListBoxItem>(*WPage);
+    created->WName = path + entry->WName;
+    created->WText = entry->WText;
+    created->WValue = entry->WValue;
+    created->WSelected = entry->WSelected;
+    created->WCaption = entry->WCaption;
+    created->IsFromTemplate = true;
+    created->FromTemplateName = FromTemplateName;
+    WItems.push_back(&static_cast<TWListBoxItem&>(WPage->AddComponent(std::move(created), this, ++position)));
+  }
+  WItemIndex = list->WItemIndex < static_cast<int>(WItems.size()) ? list->WItemIndex : -1;
+  WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiItems}});
+}
+
 void TWListBox::EntriesChanged() {
   WPage->PrjInfo.Notify({ckObjectChanged, this, {oiiItems}});
+  WPage->HandOnEdit(*this, ItemsText(), oiiItems);
 }
 
 }  // namespace zindora

@@ -61,6 +61,11 @@ public:
   void DeleteItem(int index);
   void MoveItem(int index, int delta);
 
+  // A copy of a template's list box takes over the original's entries when they changed
+  // ("Einträge"): its own entries are made anew after the original's, named with the copy's
+  // template path.
+  void TakeOverFromOriginal(const TWObject& original, TObjectInspectorItem oi) override;
+
   // The "Einträge" value: the entry texts joined by ", ".
   std::string ItemsText() const;
 
@@ -78,6 +83,8 @@ protected:
 private:
   // The height of a design list showing `lines` lines (at least one).
   std::optional<int> HeightForLines(int lines) const;
+  // The entries changed: the views are told, and on a template the copies on the open
+  // dependants follow.
   void EntriesChanged();
 };
 

@@ -16,6 +16,14 @@ QToolButton* ArrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow)
   return button;
 }
 
+void AddArrowButtons(QWidget* parent, QBoxLayout* column, QToolButton*& up, QToolButton*& down, const char* upName,
+                     const char* downName) {
+  up = ArrowButton(parent, upName, Qt::UpArrow);
+  down = ArrowButton(parent, downName, Qt::DownArrow);
+  column->addWidget(up);
+  column->addWidget(down);
+}
+
 QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -45,10 +53,7 @@ TItemListParts AddItemListParts(QDialog* dialog, QBoxLayout* layout, const char*
   parts.List->setObjectName(QString::fromLatin1(listName));
   listRow->addWidget(parts.List, 1);
   auto* arrows = new QVBoxLayout;
-  parts.Up = ArrowButton(dialog, "btnUp", Qt::UpArrow);
-  parts.Down = ArrowButton(dialog, "btnDown", Qt::DownArrow);
-  arrows->addWidget(parts.Up);
-  arrows->addWidget(parts.Down);
+  AddArrowButtons(dialog, arrows, parts.Up, parts.Down);
   arrows->addStretch();
   listRow->addLayout(arrows);
   layout->addLayout(listRow);

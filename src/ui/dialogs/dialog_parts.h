@@ -27,6 +27,9 @@ inline std::string StdText(const QString& text) { return text.toStdString(); }
 QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption);
 // An arrow button beside a list ("btnUp", "btnDown").
 QToolButton* ArrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow);
+// The up and down arrows of a list, one above the other, added to `column`.
+void AddArrowButtons(QWidget* parent, QBoxLayout* column, QToolButton*& up, QToolButton*& down,
+                     const char* upName = "btnUp", const char* downName = "btnDown");
 // The dialog's own "OK" and cancel buttons at the right of a row added to `layout`; they close
 // the dialog with its result.
 void AddDialogButtons(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel,

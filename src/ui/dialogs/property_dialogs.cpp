@@ -1,23 +1,30 @@
 #include "ui/dialogs/property_dialogs.h"
 
 #include <memory>
+#include <vector>
 
 #include "core/commands/session.h"
 #include "core/components/bar_chart.h"
 #include "core/components/list_box.h"
 #include "core/components/memo.h"
+#include "core/components/menu_structure.h"
 #include "core/components/radio_group.h"
 #include "core/components/rect_text_object.h"
+#include "core/data/data_bar_chart.h"
 #include "core/data/data_source.h"
 #include "core/edits/component_edits.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
+#include "core/model/project_info.h"
 #include "core/ports/metrics_port.h"
+#include "ui/dialogs/assign_items_dialog.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
 #include "ui/dialogs/create_sql_dialog.h"
+#include "ui/dialogs/edit_menu_structure_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/list_box_entries_dialog.h"
 #include "ui/dialogs/radio_options_dialog.h"
+#include "ui/dialogs/select_colors_dialog.h"
 #include "ui/dialogs/text_list_dialog.h"
 
 namespace zindora {
@@ -52,6 +59,20 @@ std::function<void()> TPropertyDialogs::OpenerOf(const TWObjectinspectorItem& ro
     case oiiSQL:
       if (object->WOType != wotDataSource) return {};
       return [this, caption] { EditSQL(caption); };
+    case oiiMenuItems: {
+      const auto* structure = dynamic_cast<const TWMenuStructure*>(object);
+      if (!structure || !structure->CanEditMenuItems()) return {};
+      return [this, caption] { EditMenuItems(caption); };
+    }
+    case oiiColors:
+      if (object->WOType != wotDataBarChart) return {};
+      return [this] { EditBarColors(); };
+    case oiiFields: {
+      // Only while the source's table is open with records to choose fields from.
+      const auto* source = dynamic_cast<const TWDataSource*>(object);
+      if (!source || !source->CanAssignFields()) return {};
+      return [this] { EditAssignedFields(); };
+    }
     default: return {};
   }
 }
@@ -88,6 +109,21 @@ TdlgEditItem& TPropertyDialogs::ListBoxEntriesDialog() {
 TfmCreateSQL& TPropertyDialogs::SQLDialog() {
   if (!FSQLDialog) FSQLDialog = new TfmCreateSQL(Session.PrjInfo().FormatSettings, Parent);
   return *FSQLDialog;
+}
+
+TdlgEditMenuStructure& TPropertyDialogs::MenuStructureDialog() {
+  if (!FMenuStructureDialog) FMenuStructureDialog = new TdlgEditMenuStructure(Parent);
+  return *FMenuStructureDialog;
+}
+
+TdlgSelectColors& TPropertyDialogs::ColorsDialog() {
+  if (!FColorsDialog) FColorsDialog = new TdlgSelectColors(Parent);
+  return *FColorsDialog;
+}
+
+TfmAssignItems& TPropertyDialogs::AssignFieldsDialog() {
+  if (!FAssignFieldsDialog) FAssignFieldsDialog = new TfmAssignItems(Session.Ui(), Parent);
+  return *FAssignFieldsDialog;
 }
 
 void TPropertyDialogs::EditFonts(const std::string& caption, const std::string& value) {
@@ -159,6 +195,41 @@ void TPropertyDialogs::EditSQL(const std::string& caption) {
     return true;
   }));
   ShowRowAgain(oiiSQL);
+}
+
+void TPropertyDialogs::EditMenuItems(const std::string& caption) {
+  auto* structure = dynamic_cast<TWMenuStructure*>(Session.Inspector().Object());
+  // The dialog links entries to pages: without a page there is nothing to link to.
+  if (!structure || !structure->CanEditMenuItems()) return;
+  std::vector<TPageInfo*> pages;
+  for (const auto& record : Session.PrjInfo().PageInfoList) pages.push_back(record.get());
+  auto tree = MenuStructureDialog().Edit(structure->MenuTree(), std::move(pages));
+  if (!tree || Session.Inspector().Object() != structure) return;
+  // The edit holds its hook as a copyable function: the outline is shared with it.
+  auto outline = std::make_shared<const TMenuTree>(std::move(*tree));
+  TObjectInspector& oi = Session.Inspector();
+  Session.Apply(std::make_unique<TDialogEdit>(*structure, caption, [structure, &oi, outline] {
+    return structure->CommitMenuTree(oi, *outline);
+  }));
+  ShowRowAgain(oiiMenuItems);
+}
+
+void TPropertyDialogs::EditBarColors() {
+  auto* chart = dynamic_cast<TWDataBarChart*>(Session.Inspector().Object());
+  if (!chart) return;
+  const auto colours = ColorsDialog().Edit(chart->WColors, TWDataBarChart::ColorsDlgCaption());
+  if (!colours || Session.Inspector().Object() != chart) return;
+  // The colours are the committed row: one edit.
+  chart->CommitColors(Session.Inspector(), *colours);
+}
+
+void TPropertyDialogs::EditAssignedFields() {
+  auto* source = dynamic_cast<TWDataSource*>(Session.Inspector().Object());
+  if (!source || !source->CanAssignFields()) return;
+  const auto fields = AssignFieldsDialog().Edit(source->WFieldList, source->WAssignedFields);
+  if (!fields || Session.Inspector().Object() != source) return;
+  // An unchanged list makes no edit; another is the committed row.
+  source->CommitAssignedFields(Session.Inspector(), *fields);
 }
 
 void TPropertyDialogs::ShowRowAgain(int id) {

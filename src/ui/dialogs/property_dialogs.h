@@ -12,6 +12,9 @@ class TdlgEditItem;
 class TdlgBarChartData;
 class TdlgEditItem2;
 class TfmCreateSQL;
+class TdlgEditMenuStructure;
+class TdlgSelectColors;
+class TfmAssignItems;
 class TfmFontDialog;
 class TSession;
 class TWObjectinspectorItem;
@@ -34,6 +37,9 @@ class TPropertyDialogs {
   TdlgBarChartData& BarValuesDialog();
   TdlgEditItem& ListBoxEntriesDialog();
   TfmCreateSQL& SQLDialog();
+  TdlgEditMenuStructure& MenuStructureDialog();
+  TdlgSelectColors& ColorsDialog();
+  TfmAssignItems& AssignFieldsDialog();
 
  private:
   void EditFonts(const std::string& caption, const std::string& value);
@@ -42,6 +48,9 @@ class TPropertyDialogs {
   void EditRadioOptions(const std::string& caption);
   void EditBarValues(const std::string& caption);
   void EditSQL(const std::string& caption);
+  void EditMenuItems(const std::string& caption);
+  void EditBarColors();
+  void EditAssignedFields();
   // After an edit the inspector shows the rows again on the row the dialog belongs to.
   void ShowRowAgain(int id);
 
@@ -54,6 +63,9 @@ class TPropertyDialogs {
   TdlgBarChartData* FBarValuesDialog = nullptr;
   TdlgEditItem* FListBoxEntriesDialog = nullptr;
   TfmCreateSQL* FSQLDialog = nullptr;
+  TdlgEditMenuStructure* FMenuStructureDialog = nullptr;
+  TdlgSelectColors* FColorsDialog = nullptr;
+  TfmAssignItems* FAssignFieldsDialog = nullptr;
 };
 
 }  // namespace zindora

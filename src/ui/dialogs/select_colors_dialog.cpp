@@ -37,10 +37,7 @@ TdlgSelectColors::TdlgSelectColors(QWidget* parent)
   btnDelete = NamedButton(this, "btnDelete", "-");
   side->addWidget(btnInsert);
   side->addWidget(btnDelete);
-  btnUp = ArrowButton(this, "btnUp", Qt::UpArrow);
-  btnDown = ArrowButton(this, "btnDown", Qt::DownArrow);
-  side->addWidget(btnUp);
-  side->addWidget(btnDown);
+  AddArrowButtons(this, side, btnUp, btnDown);
   side->addStretch();
   row->addLayout(side);
   layout->addLayout(row);
