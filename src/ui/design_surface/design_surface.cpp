@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QRubberBand>
 #include <algorithm>
 
@@ -40,16 +41,30 @@ TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString
   FFrame = new TSelectionFrame(*this, FDesktop);
   FBand = new QRubberBand(QRubberBand::Rectangle, FDesktop);
   FBand->setObjectName(QStringLiteral("RubberBand"));
-  Build();
   FitDesktop();
+  Build();
   PaintFrame();
+  // Components scrolled into view get their controls then.
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Build(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Build(); });
 }
 
 TDesignSurface::~TDesignSurface() {
   for (auto& [object, control] : FControls) const_cast<TWObject*>(object)->VisComp = nullptr;
 }
 
-void TDesignSurface::Build() {
+QRect TDesignSurface::LiveArea() const {
+  const QRect shown(-FDesktop->x(), -FDesktop->y(), viewport()->width(), viewport()->height());
+  return shown.adjusted(-shown.width() / 4, -shown.height() / 4, shown.width() / 4, shown.height() / 4);
+}
+
+void TDesignSurface::Build(const TWObject* needed) {
+  // Only components on the page area around what the viewport shows get controls (a form with
+  // all it holds), so that a large page opens as fast as a small one; the others get theirs
+  // when they are scrolled near, or when they are needed (selected, opened for typing).
+  const QRect live = LiveArea();
+  const TWObject* neededTop = needed;
+  while (neededTop && neededTop->Parent && neededTop->Parent != &FWindow) neededTop = neededTop->Parent;
   // A form's control must exist before its children's: take the components in rounds until
   // every one whose container has a control has its own.
   bool progress = true;
@@ -58,6 +73,10 @@ void TDesignSurface::Build() {
     for (const auto& component : FWindow.PageComponents) {
       if (FControls.count(component.get()) || !HasControl(*component)) continue;
       if (!ContainerWidget(component->Parent)) continue;
+      if (component->Parent == &FWindow && component.get() != neededTop) {
+        const auto bounds = ComponentBounds(*component);
+        if (!live.intersects(ToQRect(*bounds).adjusted(0, 0, 1, 1))) continue;
+      }
       AddControl(*component);
       progress = true;
     }
@@ -121,8 +140,8 @@ void TDesignSurface::Changed(const TChange& change) {
   switch (change.Kind) {
     case ckObjectAdded:
       if (object && !object->IsPageWindow() && object->PageWindow() == &FWindow && !ControlOf(object)) {
-        AddControl(*object);
         FitDesktop();
+        Build();
       }
       break;
     case ckObjectRemoved:
@@ -137,6 +156,10 @@ void TDesignSurface::Changed(const TChange& change) {
         if (FWindow.ActPageComponent == object) PaintFrame();
       } else if (object && object->WOType == wotListBoxItem) {
         if (TDesignControl* list = ControlOf(object->Parent)) list->Refresh();
+      } else if (object && !object->IsPageWindow() && object->PageWindow() == &FWindow && HasControl(*object)) {
+        // It may have come into view.
+        FitDesktop();
+        Build();
       }
       break;
     case ckSelection:
@@ -149,6 +172,7 @@ void TDesignSurface::Changed(const TChange& change) {
 void TDesignSurface::PaintFrame() {
   if (FGesture.Mode() != mmNone) return;
   TWObject* selected = FWindow.ActPageComponent;
+  if (selected && selected != &FWindow && !ControlOf(selected)) Build(selected);
   TDesignControl* control = selected && selected != &FWindow ? ControlOf(selected) : nullptr;
   if (!control) {
     FFrame->hide();
@@ -233,6 +257,7 @@ void TDesignSurface::ControlDoubleClicked(TDesignControl& control, QMouseEvent& 
 
 void TDesignSurface::EditTextArea(TWObject& area) {
   auto* text = dynamic_cast<TWText*>(&area);
+  if (!ControlOf(&area)) Build(&area);
   TDesignControl* control = ControlOf(&area);
   if (!text || !control || area.IsFromTemplate) return;
   if (TTextAreaEditor* open = TextEditor()) {
@@ -322,13 +347,17 @@ void TDesignSurface::FrameReleased(QMouseEvent& event) {
 void TDesignSurface::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   FitDesktop();
+  Build();
 }
 
 void TDesignSurface::FitDesktop() {
+  // From the model: components far from the view have no control yet.
   QSize size = viewport()->size();
-  for (const auto& [object, control] : FControls)
-    if (control->parentWidget() == FDesktop)
-      size = size.expandedTo(QSize(control->geometry().right() + 20, control->geometry().bottom() + 20));
+  for (const auto& component : FWindow.PageComponents) {
+    if (component->Parent != &FWindow || !HasControl(*component)) continue;
+    const QRect box = ToQRect(*ComponentBounds(*component));
+    size = size.expandedTo(QSize(box.right() + 20, box.bottom() + 20));
+  }
   if (FDesktop->size() != size) FDesktop->resize(size);
 }
 

@@ -35,7 +35,8 @@ class TDesignSurface : public QScrollArea {
   const QString& ProjectDir() const { return FProjectDir; }
   TPageDesktop* Desktop() const { return FDesktop; }
   TSelectionFrame* Frame() const { return FFrame; }
-  // The control of a component; none when it has none.
+  // The control of a component; none when it has none, or none yet: components far from the
+  // view get their controls when they are scrolled near or needed.
   TDesignControl* ControlOf(const TWObject* object) const;
 
   // Follows one change of the model.
@@ -71,7 +72,11 @@ class TDesignSurface : public QScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void Build();
+  // Makes the controls of the components near the view that have none yet, and those of the
+  // form holding `needed` (or of `needed` itself).
+  void Build(const TWObject* needed = nullptr);
+  // The part of the page area, in its coordinates, whose components have controls.
+  QRect LiveArea() const;
   TDesignControl* AddControl(TWObject& object);
   void RemoveControl(TWObject* object);
   QWidget* ContainerWidget(const TWObject* container) const;
