@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 #include "core/components/text2.h"
 #include "core/richtext/rte_format.h"
@@ -88,8 +89,8 @@ void TRichEditor::SetLink(const TAskLink& ask) {
   // With nothing selected the link may also end right at the cursor.
   if (!link && start == end && start > 0) link = LinkAround(*document(), start - 1);
   if (link && end <= link->second) {
-    QTextCursor edit(document());
-    edit.beginEditBlock();
+    // The link's pieces first: formatting them changes the fragments.
+    std::vector<std::pair<int, QTextCharFormat>> pieces;
     for (QTextBlock::iterator it = document()->findBlock(link->first).begin(); !it.atEnd(); ++it) {
       const QTextFragment part = it.fragment();
       if (part.position() + part.length() <= link->first || part.position() >= link->second) continue;
@@ -98,9 +99,16 @@ void TRichEditor::SetLink(const TAskLink& ask) {
                                  int(QTextFormat::ForegroundBrush), int(QTextFormat::TextUnderlineStyle),
                                  int(QTextFormat::FontUnderline)})
         plain.clearProperty(property);
-      edit.setPosition(part.position());
-      edit.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+      pieces.emplace_back(part.position() + part.length(), plain);
+    }
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    int from = link->first;
+    for (const auto& [to, plain] : pieces) {
+      edit.setPosition(from);
+      edit.setPosition(to, QTextCursor::KeepAnchor);
       edit.setCharFormat(plain);
+      from = to;
     }
     edit.endEditBlock();
     return;
@@ -111,9 +119,9 @@ void TRichEditor::SetLink(const TAskLink& ask) {
   }
   const std::optional<TfmURLInput::TChoice> choice = ask ? ask() : std::nullopt;
   if (!choice || choice->Url.empty()) return;
-  TRichTextFormat link;
-  link.LinkURL = choice->Url;
-  cursor.mergeCharFormat(ToQtFormat(link, Defaults, AreaLook(RichArea)));
+  TRichTextFormat linked;
+  linked.LinkURL = choice->Url;
+  cursor.mergeCharFormat(ToQtFormat(linked, Defaults, AreaLook(RichArea)));
 }
 
 bool TRichEditor::FindText(const QString& text) {

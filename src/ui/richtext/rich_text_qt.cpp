@@ -125,6 +125,8 @@ void TRichTextQt::ToQt(const TRichTextDocument& document, QTextDocument& qt, con
     }
   }
   cursor.endEditBlock();
+  // Loading is no step the user can undo: undo right after opening would empty the area.
+  qt.clearUndoRedoStacks();
   qt.setModified(false);
 }
 

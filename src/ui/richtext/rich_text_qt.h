@@ -22,7 +22,8 @@ namespace zindora {
 // `look` says how unset values and links show (rich_text_format_qt.h).
 class TRichTextQt {
 public:
-  // Replaces the document's content. Runs without font, size or colour take the defaults'.
+  // Replaces the document's content, leaving nothing to undo. Runs without font, size or
+  // colour take the defaults' (with the old text area's look).
   static void ToQt(const TRichTextDocument& document, QTextDocument& qt, const TRtfDefaults& defaults,
                    const TRichTextQtLook& look = {});
   // The document's content as the model; text without a colour has the defaults'. One empty
