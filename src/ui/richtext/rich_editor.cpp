@@ -72,6 +72,9 @@ TRichEditor* TRichEditor::Open(TWText2& area, QWidget& control, TCommit commit) 
 TRichEditor::TRichEditor(TWText2& area, QWidget& control, TCommit commit)
     : TInPlaceTextEditor(area, control, AreaDefaults(area), std::move(commit)), RichArea(area) {
   setObjectName(QStringLiteral("RichEditor"));
+  // The control's own font is its document's default font, so it cannot fall back to the
+  // page's when the control is shown.
+  setFont(AreaFont(area));
   QPalette colours = palette();
   colours.setColor(QPalette::Base, ToQColor(area.WBackgroundColor));
   colours.setColor(QPalette::Text, ToQColor(area.WTextColor));

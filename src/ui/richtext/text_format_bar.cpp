@@ -49,6 +49,8 @@ TTextFormatBar::TTextFormatBar(QWidget* parent) : QToolBar(parent) {
   cbSelectFontFamily->setFocusPolicy(Qt::NoFocus);
   cbSelectFontFamily->setPlaceholderText(QStringLiteral("Standardschriftart"));
   cbSelectFontFamily->setCurrentIndex(-1);
+  // Narrow enough that the new text area's three bars share one row in a common window.
+  cbSelectFontFamily->setMaximumWidth(170);
   addWidget(cbSelectFontFamily);
   connect(cbSelectFontFamily, &QComboBox::textActivated, this, &TTextFormatBar::SetFontFamily);
 
