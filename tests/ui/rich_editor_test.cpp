@@ -296,6 +296,43 @@ class TestRichEditor : public QObject {
     for (const TRichTextSpan& span : welcome.Stored().Paragraphs[1].Spans) QVERIFY(span.Format.LinkURL.empty());
   }
 
+  // Text typed into a new text area on a template reaches its copy on an open page at once,
+  // and the editor's undo takes it back on both.
+  void templateTextReachesOpenCopies() {
+    TOpenWelcome welcome;
+    QVERIFY(welcome.Page);
+    const TEditorWorkspace& workspace = welcome.Window.Commands().Workspace();
+    TWHTMLWindow* basis = nullptr;
+    for (int i = 0; i < workspace.TabCount(); ++i) {
+      if (workspace.Tab(i)->WName != "Basis") continue;
+      welcome.Window.Commands().ChangeTab(i);
+      welcome.Window.ShowCommandState();
+      basis = workspace.Tab(i);
+    }
+    QVERIFY(basis);
+    TfmEditor& editor = *welcome.Window.fmEditor;
+    TWObject* area = editor.CreateComponent(*basis, wotText2, nullptr, {20, 430, 200, 60});
+    QVERIFY(area);
+    auto* copy = dynamic_cast<TWText2*>(welcome.Page->GetPageComponent("Basis_" + area->WName));
+    QVERIFY(copy);
+    TDesignControl* copyControl = editor.Surface(welcome.Page)->ControlOf(copy);
+    QVERIFY(copyControl);
+    const QImage empty = copyControl->grab().toImage();
+
+    editor.Surface(basis)->EditTextArea(*area);
+    TRichEditor* rich = editor.Surface(basis)->RichEditor();
+    QVERIFY(rich);
+    QTest::keyClicks(rich, "Vereinsnachrichten");
+    editor.setFocus();
+    QVERIFY(!editor.Surface(basis)->OpenEditor());
+    QCOMPARE(ReadRteDocument(copy->RTFText)->PlainText(), std::string("Vereinsnachrichten"));
+    QVERIFY(copyControl->grab().toImage() != empty);
+
+    welcome.Window.actUndo->trigger();
+    QVERIFY(copy->RTFText.empty());
+    QCOMPARE(copyControl->grab().toImage(), empty);
+  }
+
   // A side file that is no document is not opened and stays as it was.
   void unreadableTextIsNotOpened() {
     TOpenWelcome welcome;
