@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <filesystem>
@@ -331,6 +332,37 @@ class TestRichEditor : public QObject {
     welcome.Window.actUndo->trigger();
     QVERIFY(copy->RTFText.empty());
     QCOMPARE(copyControl->grab().toImage(), empty);
+  }
+
+  // Clicking the bars' buttons keeps the area open (a click that the button does not take
+  // would otherwise hand the focus to the editor window); in a window too narrow for the bars
+  // their last buttons go behind an overflow button, and opening it keeps the area open too.
+  void clickingTheBarsKeepsTheAreaOpen() {
+    TOpenWelcome welcome;
+    QVERIFY(welcome.Area && welcome.Surface);
+    welcome.Window.resize(700, 800);
+    welcome.Surface->EditTextArea(*welcome.Area);
+    TRichEditor* editor = welcome.Surface->RichEditor();
+    QVERIFY(editor);
+    QTest::qWait(50);
+    TTextFormatBar& format = *welcome.Bars().tbFormat;
+    auto* overflow = format.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(overflow && overflow->isVisible());
+    Select(*editor, 0, 10);
+    QTest::mouseClick(welcome.Bars().tbEditing->widgetForAction(welcome.Bars().acSelectAll), Qt::LeftButton);
+    QVERIFY(welcome.Surface->RichEditor() == editor);
+    QVERIFY(QApplication::focusWidget() == editor);
+    Select(*editor, 0, 10);
+    QTest::mouseClick(format.widgetForAction(format.sbFontCursive), Qt::LeftButton);
+    QVERIFY(welcome.Surface->RichEditor() == editor);
+    QVERIFY(editor->currentCharFormat().fontItalic());
+    QTimer::singleShot(100, [&] {
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QTest::mouseClick(overflow, Qt::LeftButton);
+    QTest::qWait(200);
+    QVERIFY(welcome.Surface->RichEditor() == editor);
+    QVERIFY(welcome.Bars().isVisible());
   }
 
   // A side file that is no document is not opened and stays as it was.

@@ -56,6 +56,9 @@ struct TOpenChronicle {
                           std::filesystem::copy_options::recursive);
     Window.resize(1200, 800);
     Window.show();
+    // Leaving the area is the focus going elsewhere, so the window must hold the focus.
+    Window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Window)) qWarning("the editor window did not become active");
     Window.OpenProjectFile(Dir.filePath(QStringLiteral("Verein.tpr")));
     const TEditorWorkspace& workspace = Window.Commands().Workspace();
     for (int i = 0; i < workspace.TabCount(); ++i) {
@@ -193,7 +196,9 @@ class TestTextAreaEditing : public QObject {
     QVERIFY(!editor->document()->isModified());  // following the selection changed nothing
 
     placeIn(2, 0, 9);  // "Gegründet"
-    bar.sbFontCursive->trigger();
+    // Clicked, as the user does: the click keeps the area open.
+    QTest::mouseClick(bar.widgetForAction(bar.sbFontCursive), Qt::LeftButton);
+    QCOMPARE(chronicle.Surface->TextEditor(), editor);
     bar.edFontSize->setValue(20);
     emit bar.cbSelectFontFamily->textActivated(QStringLiteral("Keine Schrift, serif"));
     bar.sbAlignRight->trigger();

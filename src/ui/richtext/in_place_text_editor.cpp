@@ -14,6 +14,13 @@ TInPlaceTextEditor::TInPlaceTextEditor(TWObject& area, QWidget& control, TRtfDef
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
+void TInPlaceTextEditor::KeepFocusIn(QWidget& bar, TInPlaceTextEditor* editor) {
+  // A click gives the focus to the first widget from the one clicked outwards that takes it on
+  // a click; the bar takes it and hands it on to the text.
+  bar.setFocusProxy(editor);
+  bar.setFocusPolicy(editor ? Qt::ClickFocus : Qt::NoFocus);
+}
+
 void TInPlaceTextEditor::Start() {
   moveCursor(QTextCursor::Start);
   show();

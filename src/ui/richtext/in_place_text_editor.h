@@ -25,6 +25,10 @@ class TInPlaceTextEditor : public QTextEdit {
 
   // The property that marks a widget (and all inside it) as part of the area's editing.
   static constexpr const char* KeepsAreaOpen = "keepsTextAreaOpen";
+  // Makes a click into `bar` (on a button that takes no focus) keep the focus in `editor`
+  // instead of handing it to a widget around the bar, which would leave the area; none: the
+  // bar takes no focus again.
+  static void KeepFocusIn(QWidget& bar, TInPlaceTextEditor* editor);
 
   TWObject& Area;
   // What text without a font, size or colour of its own shows in.

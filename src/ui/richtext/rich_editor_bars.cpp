@@ -82,6 +82,7 @@ void TRichEditorBars::Attach(TRichEditor* editor) {
   for (const QMetaObject::Connection& connection : FConnections) disconnect(connection);
   FConnections.clear();
   FEditor = editor;
+  TInPlaceTextEditor::KeepFocusIn(*this, editor);
   tbFormat->Attach(editor);
   setVisible(editor != nullptr);
   if (!editor) return;

@@ -174,6 +174,7 @@ void TTextFormatBar::Attach(TInPlaceTextEditor* editor) {
   disconnect(FCursorConnection);
   disconnect(FFormatConnection);
   FEditor = editor;
+  TInPlaceTextEditor::KeepFocusIn(*this, editor);
   setVisible(editor != nullptr);
   if (!editor) return;
   FCursorConnection = connect(editor, &QTextEdit::cursorPositionChanged, this, &TTextFormatBar::SelectionChange);
