@@ -30,6 +30,7 @@
 #include "ui/richtext/rich_editor_bars.h"
 #include "ui/richtext/rich_text_qt.h"
 #include "ui/richtext/text_format_bar.h"
+#include "ui/open_example_page.h"
 
 using namespace zindora;
 
@@ -42,34 +43,13 @@ std::string ExampleFile(const char* relative) {
   return text.str();
 }
 
-// The example project in a scratch folder, its start page "index" active; its new text area
-// "Willkommen" holds bold and coloured text, a link, a bullet list and a picture.
-struct TOpenWelcome {
-  QTemporaryDir Dir;
-  TfmMain Window;
-  TWHTMLWindow* Page = nullptr;
-  TDesignSurface* Surface = nullptr;
+// The example project with its start page "index" active; its new text area "Willkommen"
+// holds bold and coloured text, a link, a bullet list and a picture.
+struct TOpenWelcome : TOpenExamplePage {
   TWText2* Area = nullptr;
 
-  TOpenWelcome() {
-    std::filesystem::copy(ZINDORA_SOURCE_DIR "/examples/Verein", Dir.path().toStdString(),
-                          std::filesystem::copy_options::recursive);
-    Window.resize(1200, 800);
-    Window.show();
-    // Leaving the area is the focus going elsewhere, so the window must hold the focus.
-    Window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Window)) qWarning("the editor window did not become active");
-    Window.OpenProjectFile(Dir.filePath(QStringLiteral("Verein.tpr")));
-    const TEditorWorkspace& workspace = Window.Commands().Workspace();
-    for (int i = 0; i < workspace.TabCount(); ++i) {
-      if (workspace.Tab(i)->WName != "index") continue;
-      Window.Commands().ChangeTab(i);
-      Window.ShowCommandState();
-      Page = workspace.Tab(i);
-    }
-    if (!Page) return;
-    Surface = Window.fmEditor->Surface(Page);
-    Area = dynamic_cast<TWText2*>(Page->GetPageComponent("Willkommen"));
+  TOpenWelcome() : TOpenExamplePage("index") {
+    if (Page) Area = dynamic_cast<TWText2*>(Page->GetPageComponent("Willkommen"));
   }
   TRichEditorBars& Bars() { return *Window.fmEditor->tbTextFormat2; }
   // The area's stored document.
@@ -302,14 +282,7 @@ class TestRichEditor : public QObject {
   void templateTextReachesOpenCopies() {
     TOpenWelcome welcome;
     QVERIFY(welcome.Page);
-    const TEditorWorkspace& workspace = welcome.Window.Commands().Workspace();
-    TWHTMLWindow* basis = nullptr;
-    for (int i = 0; i < workspace.TabCount(); ++i) {
-      if (workspace.Tab(i)->WName != "Basis") continue;
-      welcome.Window.Commands().ChangeTab(i);
-      welcome.Window.ShowCommandState();
-      basis = workspace.Tab(i);
-    }
+    TWHTMLWindow* basis = welcome.Activate("Basis");
     QVERIFY(basis);
     TfmEditor& editor = *welcome.Window.fmEditor;
     TWObject* area = editor.CreateComponent(*basis, wotText2, nullptr, {20, 430, 200, 60});

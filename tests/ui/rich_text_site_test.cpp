@@ -25,6 +25,7 @@
 #include "ui/main_window.h"
 #include "ui/richtext/rich_editor_bars.h"
 #include "ui/richtext/text_format_bar.h"
+#include "ui/open_example_page.h"
 
 using namespace zindora;
 
@@ -58,28 +59,15 @@ class TestRichTextSite : public QObject {
   void initTestCase() { InitializeApplication(); }
 
   void typedTextReachesTheWebsite() {
-    QTemporaryDir dir;
-    std::filesystem::copy(ZINDORA_SOURCE_DIR "/examples/Verein", dir.path().toStdString(),
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::remove_all(dir.filePath(QStringLiteral("website")).toStdString());
-    TfmMain window;
-    window.resize(1200, 800);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) qWarning("the editor window did not become active");
-    QVERIFY(window.OpenProjectFile(dir.filePath(QStringLiteral("Verein.tpr"))));
+    TOpenExamplePage example("index");
+    QVERIFY(example.Page);
+    const QTemporaryDir& dir = example.Dir;
+    TfmMain& window = example.Window;
     TfmEditor& editor = *window.fmEditor;
     TColor linkColour = clBlack;  // the new area's
 
     for (const TTyped& typed : {OldArea, NewArea}) {
-      const TEditorWorkspace& workspace = window.Commands().Workspace();
-      TWHTMLWindow* page = nullptr;
-      for (int i = 0; i < workspace.TabCount(); ++i) {
-        if (workspace.Tab(i)->WName != typed.Page) continue;
-        window.Commands().ChangeTab(i);
-        window.ShowCommandState();
-        page = workspace.Tab(i);
-      }
+      TWHTMLWindow* page = example.Activate(typed.Page);
       QVERIFY(page);
       TDesignSurface* surface = editor.Surface(page);
       TWObject* area = page->GetPageComponent(typed.Area);
@@ -116,6 +104,8 @@ class TestRichTextSite : public QObject {
       QVERIFY(!surface->OpenEditor());
     }
     window.actSaveAll->trigger();
+    // The example's own website is left aside: only what this build wrote is looked at.
+    std::filesystem::remove_all(dir.filePath(QStringLiteral("website")).toStdString());
     QVERIFY(window.Commands().BuildWebsite());
 
     // The side files hold the typed text.

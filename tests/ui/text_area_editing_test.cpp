@@ -32,6 +32,7 @@
 #include "ui/richtext/rich_text_qt.h"
 #include "ui/richtext/text_area_editor.h"
 #include "ui/richtext/text_format_bar.h"
+#include "ui/open_example_page.h"
 
 using namespace zindora;
 
@@ -44,32 +45,10 @@ std::string ExampleFile(const char* relative) {
   return text.str();
 }
 
-struct TOpenChronicle {
-  QTemporaryDir Dir;
-  TfmMain Window;
-  TWHTMLWindow* Page = nullptr;
-  TDesignSurface* Surface = nullptr;
+struct TOpenChronicle : TOpenExamplePage {
   TWText* Area = nullptr;
-
-  TOpenChronicle() {
-    std::filesystem::copy(ZINDORA_SOURCE_DIR "/examples/Verein", Dir.path().toStdString(),
-                          std::filesystem::copy_options::recursive);
-    Window.resize(1200, 800);
-    Window.show();
-    // Leaving the area is the focus going elsewhere, so the window must hold the focus.
-    Window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Window)) qWarning("the editor window did not become active");
-    Window.OpenProjectFile(Dir.filePath(QStringLiteral("Verein.tpr")));
-    const TEditorWorkspace& workspace = Window.Commands().Workspace();
-    for (int i = 0; i < workspace.TabCount(); ++i) {
-      if (workspace.Tab(i)->WName != "Chronik") continue;
-      Window.Commands().ChangeTab(i);
-      Window.ShowCommandState();
-      Page = workspace.Tab(i);
-    }
-    if (!Page) return;
-    Surface = Window.fmEditor->Surface(Page);
-    Area = dynamic_cast<TWText*>(Page->GetPageComponent("Geschichte"));
+  TOpenChronicle() : TOpenExamplePage("Chronik") {
+    if (Page) Area = dynamic_cast<TWText*>(Page->GetPageComponent("Geschichte"));
   }
 };
 

@@ -8,23 +8,18 @@
 // every statement of the corpus in it and compares the answers with the corpus' rows; checks
 // the page's data table, that table files leave no globals behind, and that the only console
 // errors are those of the broken table file. Exits 1 on any difference.
-import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
+import { launchChromium } from './chromium.mjs';
 
 const web = fileURLToPath(new URL('..', import.meta.url));
 const source = path.join(web, '..');
 const corpusDir = path.join(source, 'tests', 'data', 'sql_corpus');
 const screenshotDir = process.argv[2];
-const chromiumPath = process.env.CHROMIUM_PATH || '/usr/bin/chromium';
-if (!fs.existsSync(chromiumPath)) {
-  console.error(`Chromium not found at ${chromiumPath} (Debian package "chromium").`);
-  process.exit(1);
-}
 
 // Table files whose reading as a script differs from the text reader's by design.
 const textReaderOnly = ['sonderfaelle.ptf'];
@@ -68,12 +63,7 @@ const server = http.createServer((req, res) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const httpBase = `http://127.0.0.1:${server.address().port}/`;
 
-// Without the network switches Chromium keeps calling home on a closed network.
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
 
 const failures = [];
 try {

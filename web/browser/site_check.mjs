@@ -6,21 +6,16 @@
 //
 // Writes one full-page screenshot per page into SCREENSHOT_DIR and a summary line per page to
 // standard output; exits 1 when any page fails a check.
-import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { absoluteRules } from './css_rules.mjs';
+import { launchChromium } from './chromium.mjs';
 
 const [websiteDir, screenshotDir] = process.argv.slice(2);
 if (!websiteDir || !screenshotDir) {
   console.error('usage: node site_check.mjs WEBSITE_DIR SCREENSHOT_DIR');
   process.exit(2);
-}
-const chromiumPath = process.env.CHROMIUM_PATH || '/usr/bin/chromium';
-if (!fs.existsSync(chromiumPath)) {
-  console.error(`Chromium not found at ${chromiumPath} (Debian package "chromium").`);
-  process.exit(1);
 }
 
 const pageFiles = fs.readdirSync(websiteDir).filter((f) => f.endsWith('.htm')).sort();
@@ -31,12 +26,7 @@ if (pageFiles.length === 0) {
 const builtPages = new Set(pageFiles);
 fs.mkdirSync(screenshotDir, { recursive: true });
 
-// Without the network switches Chromium keeps calling home on a closed network.
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
 
 const failures = [];
 const totals = { boxes: 0, menuLinks: 0, canvases: 0, grownTables: [] };

@@ -6,30 +6,21 @@
 //
 // SITE_DIR holds website/ and texts.json: [{page, id, text, bold, link?: {text, href, color}}].
 // Writes one screenshot per page into SITE_DIR/screenshots; exits 1 when a check fails.
-import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { launchChromium } from './chromium.mjs';
 
 const [siteDir] = process.argv.slice(2);
 if (!siteDir) {
   console.error('usage: node text_check.mjs SITE_DIR');
   process.exit(2);
 }
-const chromiumPath = process.env.CHROMIUM_PATH || '/usr/bin/chromium';
-if (!fs.existsSync(chromiumPath)) {
-  console.error(`Chromium not found at ${chromiumPath} (Debian package "chromium").`);
-  process.exit(1);
-}
 const texts = JSON.parse(fs.readFileSync(path.join(siteDir, 'texts.json'), 'utf8'));
 const screenshotDir = path.join(siteDir, 'screenshots');
 fs.mkdirSync(screenshotDir, { recursive: true });
 
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
 const failures = [];
 try {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
