@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/commands/editor_workspace.h"
@@ -14,6 +16,14 @@
 #include "ui/main_window.h"
 
 namespace zindora {
+
+// A file of the example project as it is in the sources, as bytes.
+inline std::string ExampleFile(const char* relative) {
+  std::ifstream in(std::string(ZINDORA_SOURCE_DIR "/examples/Verein/") + relative, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 struct TOpenExamplePage {
   QTemporaryDir Dir;

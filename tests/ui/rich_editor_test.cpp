@@ -36,13 +36,6 @@ using namespace zindora;
 
 namespace {
 
-std::string ExampleFile(const char* relative) {
-  std::ifstream in(std::string(ZINDORA_SOURCE_DIR "/examples/Verein/") + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The example project with its start page "index" active; its new text area "Willkommen"
 // holds bold and coloured text, a link, a bullet list and a picture.
 struct TOpenWelcome : TOpenExamplePage {

@@ -38,13 +38,6 @@ using namespace zindora;
 
 namespace {
 
-std::string ExampleFile(const char* relative) {
-  std::ifstream in(std::string(ZINDORA_SOURCE_DIR "/examples/Verein/") + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 struct TOpenChronicle : TOpenExamplePage {
   TWText* Area = nullptr;
   TOpenChronicle() : TOpenExamplePage("Chronik") {
