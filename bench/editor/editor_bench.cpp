@@ -78,7 +78,7 @@ class TBenchHost : public TSurfaceHost {
   void ResizeComponent(TWObject&, const TDesignRect&) override {}
   void ShowComponentMenu(const QPoint&) override {}
   void CommitRichText(TWObject&, const std::string&) override {}
-  void TextAreaOpened(TTextAreaEditor&) override {}
+  void TextAreaOpened(TInPlaceTextEditor&) override {}
 
  private:
   TObjectInspector& Inspector;

@@ -32,41 +32,16 @@
 #include "ui/richtext/rich_text_qt.h"
 #include "ui/richtext/text_area_editor.h"
 #include "ui/richtext/text_format_bar.h"
+#include "ui/open_example_page.h"
 
 using namespace zindora;
 
 namespace {
 
-std::string ExampleFile(const char* relative) {
-  std::ifstream in(std::string(ZINDORA_SOURCE_DIR "/examples/Verein/") + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct TOpenChronicle {
-  QTemporaryDir Dir;
-  TfmMain Window;
-  TWHTMLWindow* Page = nullptr;
-  TDesignSurface* Surface = nullptr;
+struct TOpenChronicle : TOpenExamplePage {
   TWText* Area = nullptr;
-
-  TOpenChronicle() {
-    std::filesystem::copy(ZINDORA_SOURCE_DIR "/examples/Verein", Dir.path().toStdString(),
-                          std::filesystem::copy_options::recursive);
-    Window.resize(1200, 800);
-    Window.show();
-    Window.OpenProjectFile(Dir.filePath(QStringLiteral("Verein.tpr")));
-    const TEditorWorkspace& workspace = Window.Commands().Workspace();
-    for (int i = 0; i < workspace.TabCount(); ++i) {
-      if (workspace.Tab(i)->WName != "Chronik") continue;
-      Window.Commands().ChangeTab(i);
-      Window.ShowCommandState();
-      Page = workspace.Tab(i);
-    }
-    if (!Page) return;
-    Surface = Window.fmEditor->Surface(Page);
-    Area = dynamic_cast<TWText*>(Page->GetPageComponent("Geschichte"));
+  TOpenChronicle() : TOpenExamplePage("Chronik") {
+    if (Page) Area = dynamic_cast<TWText*>(Page->GetPageComponent("Geschichte"));
   }
 };
 
@@ -193,7 +168,9 @@ class TestTextAreaEditing : public QObject {
     QVERIFY(!editor->document()->isModified());  // following the selection changed nothing
 
     placeIn(2, 0, 9);  // "Gegründet"
-    bar.sbFontCursive->trigger();
+    // Clicked, as the user does: the click keeps the area open.
+    QTest::mouseClick(bar.widgetForAction(bar.sbFontCursive), Qt::LeftButton);
+    QCOMPARE(chronicle.Surface->TextEditor(), editor);
     bar.edFontSize->setValue(20);
     emit bar.cbSelectFontFamily->textActivated(QStringLiteral("Keine Schrift, serif"));
     bar.sbAlignRight->trigger();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -27,11 +28,11 @@
 #include "core/generation/rtf_to_html.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
-#include "core/richtext/rich_text_html.h"
 #include "core/richtext/rtf_format.h"
 #include "core/richtext/rte_format.h"
 #include "platform/qt_metrics.h"
 #include "ui/palette/kind_icon.h"
+#include "ui/richtext/rich_editor.h"
 #include "ui/richtext/rich_text_qt.h"
 
 namespace zindora {
@@ -94,51 +95,53 @@ void PaintLabel(QPainter& p, const TWLabel& o, const QRect& r) {
   p.drawText(r, flags, Q(o.WText));
 }
 
-void PaintRichText(QPainter& p, const QRect& r, const QString& html, const QFont& font) {
-  QTextDocument document;
-  document.setDefaultFont(font);
+void PaintRichText(QPainter& p, const QRect& r, QTextDocument& document, const QColor& text) {
   document.setDocumentMargin(2);
-  document.setHtml(html);
   document.setTextWidth(r.width());
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, text);
+  context.clip = QRectF(0, 0, r.width(), r.height());
   p.save();
   p.setClipRect(r);
   p.translate(r.topLeft());
-  document.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
+  document.documentLayout()->draw(&p, context);
   p.restore();
 }
 
-QString RichTextHtml(const TWObject& object, TLookCache& cache) {
+// The area's text as it shows while it is typed into (the old area's link blocks hidden).
+QTextDocument& RichTextDocument(const TWObject& object, TLookCache& cache) {
   const std::string& rtf = object.WOType == wotText ? static_cast<const TWText&>(object).RTFText
                                                      : static_cast<const TWText2&>(object).RTFText;
-  const QString source = Q(rtf);
-  if (source == cache.RichTextSource && !cache.RichTextHtml.isNull()) return cache.RichTextHtml;
+  QString source = Q(rtf);
+  if (object.WOType == wotText2) {
+    // The new area's look also follows its link colour and underlining and its font.
+    const auto& area = static_cast<const TWText2&>(object);
+    source += QStringLiteral("\n%1 %2 ").arg(area.WLinkColor).arg(area.WLinkUnderline) + TRichEditor::AreaFont(area).toString();
+  }
+  if (source == cache.RichTextSource && cache.RichText) return *cache.RichText;
   cache.RichTextSource = source;
+  cache.RichText = std::make_shared<QTextDocument>();
+  QTextDocument& qt = *cache.RichText;
   if (object.WOType == wotText) {
-    // As the area shows while it is typed into: link blocks hidden. Text that is no RTF shows
-    // as the page would.
     TRtfDefaults defaults;
     if (const TWHTMLWindow* window = const_cast<TWObject&>(object).PageWindow()) defaults.Color = window->WTextColor;
-    if (const std::optional<TRichTextDocument> document = ReadRtfDocument(rtf, defaults)) {
-      QTextDocument qt;
+    qt.setDefaultFont(TQtMetrics::ToQFont(TDesignFont{"Arial", 12}));
+    // Text that is no RTF shows as the page would.
+    if (const std::optional<TRichTextDocument> document = ReadRtfDocument(rtf, defaults))
       TRichTextQt::ToQt(*document, qt, defaults);
-      cache.RichTextHtml = qt.toHtml();
-    } else {
-      cache.RichTextHtml = Q(RtfToHtml(rtf, object.WName));
-    }
+    else
+      qt.setHtml(Q(RtfToHtml(rtf, object.WName)));
   } else if (auto document = ReadRteDocument(rtf)) {
-    cache.RichTextHtml = Q(ExportRichTextHtml(*document, {}));
-  } else {
-    cache.RichTextHtml = QStringLiteral("");
+    TRichEditor::Show(static_cast<const TWText2&>(object), *document, qt);
   }
-  return cache.RichTextHtml;
+  return qt;
 }
 
 void PaintTextArea(QPainter& p, const TWObject& o, const QRect& r, TLookCache& cache) {
   const auto& rect = static_cast<const TWPlaceableRectObject&>(o);
-  Fill(p, r, o.WOType == wotText2 ? clWhite : rect.WBackgroundColor);
-  QFont font = TQtMetrics::ToQFont(TDesignFont{"Arial", 12});
-  if (o.WOType == wotText2) font = TQtMetrics::ToQFont(static_cast<const TWText2&>(o).DesignFont());
-  PaintRichText(p, r.adjusted(1, 1, -1, -1), RichTextHtml(o, cache), font);
+  Fill(p, r, rect.WBackgroundColor);
+  const QColor text = o.WOType == wotText2 ? ToQColor(static_cast<const TWText2&>(o).WTextColor) : QColor(Qt::black);
+  PaintRichText(p, r.adjusted(1, 1, -1, -1), RichTextDocument(o, cache), text);
   p.setPen(Sunken);
   p.setBrush(Qt::NoBrush);
   p.drawRect(r.adjusted(0, 0, -1, -1));

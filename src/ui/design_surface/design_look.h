@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <memory>
 
 #include "core/base/color.h"
 
 class QPainter;
 class QRect;
+class QTextDocument;
 
 namespace zindora {
 
@@ -18,12 +20,12 @@ class TWObject;
 QColor ToQColor(TColor color);
 
 // What a design control keeps between paints: the picture of an image, read again when its
-// file changes.
+// file changes, and the document of a text area, made again when its text or look changes.
 struct TLookCache {
   QString PictureFile;  // native path of the picture read, empty: none
   QPixmap Picture;      // null when the file could not be read
-  QString RichTextSource;  // the rich text the document below was made from
-  QString RichTextHtml;
+  QString RichTextSource;  // the rich text (and look) the document below was made from
+  std::shared_ptr<QTextDocument> RichText;
 };
 
 // Paints the design look of `object` into `rect` (the control's own coordinates): labels and

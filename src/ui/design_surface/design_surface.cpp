@@ -12,6 +12,7 @@
 #include "core/design/kind_groups.h"
 #include "core/design/surface_selection.h"
 #include "core/components/text.h"
+#include "core/components/text2.h"
 #include "core/model/html_window.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/page_desktop.h"
@@ -251,22 +252,22 @@ void TDesignSurface::ControlReleased(TDesignControl& control, QMouseEvent& event
 }
 
 void TDesignSurface::ControlDoubleClicked(TDesignControl& control, QMouseEvent& event) {
-  if (event.button() == Qt::LeftButton && control.Object.WOType == wotText && !control.Object.IsFromTemplate)
+  const TWebObjectType kind = control.Object.WOType;
+  if (event.button() == Qt::LeftButton && (kind == wotText || kind == wotText2) && !control.Object.IsFromTemplate)
     EditTextArea(control.Object);
 }
 
 void TDesignSurface::EditTextArea(TWObject& area) {
-  auto* text = dynamic_cast<TWText*>(&area);
   if (!ControlOf(&area)) Build(&area);
   TDesignControl* control = ControlOf(&area);
-  if (!text || !control || area.IsFromTemplate) return;
-  if (TTextAreaEditor* open = TextEditor()) {
-    if (&open->Area == text) return;
+  if (!control || area.IsFromTemplate || (area.WOType != wotText && area.WOType != wotText2)) return;
+  if (TInPlaceTextEditor* open = OpenEditor()) {
+    if (&open->Area == &area) return;
     open->Finish();
   }
-  FTextEditor = TTextAreaEditor::Open(*text, *control, [this](TWObject& edited, const std::string& rtf) {
-    Host.CommitRichText(edited, rtf);
-  });
+  const auto commit = [this](TWObject& edited, const std::string& content) { Host.CommitRichText(edited, content); };
+  if (auto* text = dynamic_cast<TWText*>(&area)) FTextEditor = TTextAreaEditor::Open(*text, *control, commit);
+  else if (auto* text2 = dynamic_cast<TWText2*>(&area)) FTextEditor = TRichEditor::Open(*text2, *control, commit);
   if (FTextEditor) Host.TextAreaOpened(*FTextEditor);
   else QApplication::beep();
 }

@@ -6,6 +6,7 @@
 
 #include "core/design/frame_gesture.h"
 #include "core/model/model_observer.h"
+#include "ui/richtext/rich_editor.h"
 #include "ui/richtext/text_area_editor.h"
 
 class QMouseEvent;
@@ -47,12 +48,15 @@ class TDesignSurface : public QScrollArea {
   // Ends a gesture without committing anything (the tab is left).
   void CancelGesture();
 
-  // Opens the old text area for typing in place (the one open before is left first); beeps
-  // when its stored text cannot be read, which then stays as it is. Leaving it commits the
-  // text as one edit through the host.
+  // Opens a text area of either kind for typing in place (the one open before is left first);
+  // beeps when its stored text cannot be read, which then stays as it is. Leaving it commits
+  // the text as one edit through the host.
   void EditTextArea(TWObject& area);
-  // The text area open for typing; none.
-  TTextAreaEditor* TextEditor() const { return FTextEditor && !FTextEditor->IsFinished() ? FTextEditor.data() : nullptr; }
+  // The text area open for typing, of either kind; none.
+  TInPlaceTextEditor* OpenEditor() const { return FTextEditor && !FTextEditor->IsFinished() ? FTextEditor.data() : nullptr; }
+  // The same when it is an old or a new text area.
+  TTextAreaEditor* TextEditor() const { return qobject_cast<TTextAreaEditor*>(OpenEditor()); }
+  TRichEditor* RichEditor() const { return qobject_cast<TRichEditor*>(OpenEditor()); }
 
   // Mouse events of the parts; `container` is the form whose control received it, none for
   // the page area.
@@ -62,7 +66,7 @@ class TDesignSurface : public QScrollArea {
   void ControlPressed(TDesignControl& control, QMouseEvent& event);
   void ControlMoved(TDesignControl& control, QMouseEvent& event);
   void ControlReleased(TDesignControl& control, QMouseEvent& event);
-  // A double click on an old text area of the window's own opens it for typing.
+  // A double click on a text area of the window's own opens it for typing.
   void ControlDoubleClicked(TDesignControl& control, QMouseEvent& event);
   void FramePressed(QMouseEvent& event);
   void FrameMoved(QMouseEvent& event);
@@ -99,7 +103,7 @@ class TDesignSurface : public QScrollArea {
   TCreateGesture FCreate;
   TFrameGesture FGesture;
   TWObject* FGestureObject = nullptr;
-  QPointer<TTextAreaEditor> FTextEditor;
+  QPointer<TInPlaceTextEditor> FTextEditor;
 };
 
 }  // namespace zindora

@@ -8,7 +8,7 @@
 
 namespace zindora {
 
-class TTextAreaEditor;
+class TInPlaceTextEditor;
 class TWHTMLWindow;
 class TWObject;
 
@@ -37,8 +37,8 @@ public:
   virtual void ResizeComponent(TWObject& component, const TDesignRect& rect) = 0;
   // The text typed into a text area, in the form of its side file, once the user left it.
   virtual void CommitRichText(TWObject& area, const std::string& content) = 0;
-  // An old text area was opened for typing: its formatting tool bar follows it until it is left.
-  virtual void TextAreaOpened(TTextAreaEditor& editor) = 0;
+  // A text area was opened for typing: its tool bars follow it until it is left.
+  virtual void TextAreaOpened(TInPlaceTextEditor& editor) = 0;
 
   // The component menu at a point of the screen.
   virtual void ShowComponentMenu(const QPoint& globalPos) = 0;

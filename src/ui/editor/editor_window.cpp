@@ -20,6 +20,8 @@
 #include "ui/editor/coloured_tab_bar.h"
 #include "ui/editor/page_tab_bar.h"
 #include "ui/palette/component_palette.h"
+#include "ui/richtext/rich_editor.h"
+#include "ui/richtext/rich_editor_bars.h"
 #include "ui/richtext/text_format_bar.h"
 
 namespace zindora {
@@ -40,11 +42,15 @@ TfmEditor::TfmEditor(TSession& session, TComponentPalette& palette, TChangeAdapt
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   tbTextFormat = new TTextFormatBar(this);
-  tbTextFormat->IsFontInstalled = [this](const std::string& name) {
+  tbTextFormat2 = new TRichEditorBars(this);
+  const auto isFontInstalled = [this](const std::string& name) {
     TMetrics* metrics = Session.PrjInfo().Metrics;
     return metrics && metrics->IsFontInstalled(name);
   };
+  tbTextFormat->IsFontInstalled = isFontInstalled;
+  tbTextFormat2->tbFormat->IsFontInstalled = isFontInstalled;
   layout->addWidget(tbTextFormat);
+  layout->addWidget(tbTextFormat2);
   pcWebPages = new TPageTabBar([this](int index) { return index < FTemplateTabs ? TemplateTabColour : QColor(); },
                                this);
   pcWebPages->setObjectName(QStringLiteral("pcWebPages"));
@@ -231,12 +237,17 @@ void TfmEditor::CommitRichText(TWObject& area, const std::string& content) { Ses
 
 void TfmEditor::LeaveTextArea() {
   for (const auto& [window, surface] : FSurfaces)
-    if (TTextAreaEditor* editor = surface->TextEditor()) editor->Finish();
+    if (TInPlaceTextEditor* editor = surface->OpenEditor()) editor->Finish();
 }
 
-void TfmEditor::TextAreaOpened(TTextAreaEditor& editor) {
-  tbTextFormat->Attach(&editor);
-  connect(&editor, &TTextAreaEditor::Left, tbTextFormat, [this] { tbTextFormat->Attach(nullptr); });
+void TfmEditor::TextAreaOpened(TInPlaceTextEditor& editor) {
+  if (auto* rich = qobject_cast<TRichEditor*>(&editor)) {
+    tbTextFormat2->Attach(rich);
+    connect(&editor, &TInPlaceTextEditor::Left, tbTextFormat2, [this] { tbTextFormat2->Attach(nullptr); });
+  } else {
+    tbTextFormat->Attach(&editor);
+    connect(&editor, &TInPlaceTextEditor::Left, tbTextFormat, [this] { tbTextFormat->Attach(nullptr); });
+  }
 }
 
 void TfmEditor::ShowComponentMenu(const QPoint& globalPos) { ComponentPopup->popup(globalPos); }

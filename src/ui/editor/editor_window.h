@@ -17,6 +17,7 @@ class TComponentPalette;
 class TDesignSurface;
 class TEditorWorkspace;
 class TSession;
+class TRichEditorBars;
 class TTextFormatBar;
 
 // The editor window: one tab per open page or template (templates first), each carrying the
@@ -42,8 +43,10 @@ class TfmEditor : public QWidget, public TSurfaceHost {
   // a change of tab and closing the program do this, so that no typed text is left behind.
   void LeaveTextArea();
 
-  // The formatting tool bar of the old text area, above the tabs; shown while one is open.
+  // The formatting tool bar of the old text area and the second row with the new text area's
+  // three tool bars, above the tabs; each shown while an area of its kind is open.
   TTextFormatBar* tbTextFormat = nullptr;
+  TRichEditorBars* tbTextFormat2 = nullptr;
   TPageTabBar* pcWebPages = nullptr;
   QStackedWidget* Pages = nullptr;
   QToolButton* bbPageClose = nullptr;
@@ -66,7 +69,7 @@ class TfmEditor : public QWidget, public TSurfaceHost {
   void MoveComponent(TWObject& component, int left, int top) override;
   void ResizeComponent(TWObject& component, const TDesignRect& rect) override;
   void CommitRichText(TWObject& area, const std::string& content) override;
-  void TextAreaOpened(TTextAreaEditor& editor) override;
+  void TextAreaOpened(TInPlaceTextEditor& editor) override;
   void ShowComponentMenu(const QPoint& globalPos) override;
 
  signals:

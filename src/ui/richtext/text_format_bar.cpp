@@ -1,8 +1,9 @@
 #include "ui/richtext/text_format_bar.h"
 
 #include <QActionGroup>
-#include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFontComboBox>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -10,9 +11,8 @@
 #include <QTextList>
 
 #include "core/base/color.h"
-#include "core/components/text.h"
-#include "core/richtext/link_status.h"
 #include "core/richtext/font_family.h"
+#include "ui/dialogs/url_input_dialog.h"
 #include "ui/design_surface/design_look.h"
 #include "ui/richtext/rich_text_format_qt.h"
 #include "ui/richtext/rich_text_qt.h"
@@ -33,11 +33,15 @@ QAction* Toggle(QToolBar& bar, const char* name, const QString& text, const QStr
   return action;
 }
 
+// The colour box's last entry, which asks for a colour of the user's own.
+constexpr int CustomColorEntry = -1;
+
 }  // namespace
 
 TTextFormatBar::TTextFormatBar(QWidget* parent) : QToolBar(parent) {
   setObjectName(QStringLiteral("tbTextFormat"));
   setFocusPolicy(Qt::NoFocus);
+  setProperty(TInPlaceTextEditor::KeepsAreaOpen, true);
 
   cbSelectFontFamily = new QFontComboBox(this);
   cbSelectFontFamily->setObjectName(QStringLiteral("cbSelectFontFamily"));
@@ -45,6 +49,8 @@ TTextFormatBar::TTextFormatBar(QWidget* parent) : QToolBar(parent) {
   cbSelectFontFamily->setFocusPolicy(Qt::NoFocus);
   cbSelectFontFamily->setPlaceholderText(QStringLiteral("Standardschriftart"));
   cbSelectFontFamily->setCurrentIndex(-1);
+  // Narrow enough that the new text area's three bars share one row in a common window.
+  cbSelectFontFamily->setMaximumWidth(170);
   addWidget(cbSelectFontFamily);
   connect(cbSelectFontFamily, &QComboBox::textActivated, this, &TTextFormatBar::SetFontFamily);
 
@@ -52,7 +58,10 @@ TTextFormatBar::TTextFormatBar(QWidget* parent) : QToolBar(parent) {
   edFontSize->setObjectName(QStringLiteral("edFontSize"));
   edFontSize->setRange(1, static_cast<int>(RtfLargestFontSize));
   edFontSize->setValue(12);
-  edFontSize->setFocusPolicy(Qt::NoFocus);
+  // A size is typed digit by digit and applied as it stands; an empty field applies nothing.
+  edFontSize->setFocusPolicy(Qt::ClickFocus);
+  edFontSize->setKeyboardTracking(true);
+  edFontSize->installEventFilter(this);
   addWidget(edFontSize);
   connect(edFontSize, &QSpinBox::valueChanged, this, [this](int size) {
     QTextCharFormat format;
@@ -68,12 +77,14 @@ TTextFormatBar::TTextFormatBar(QWidget* parent) : QToolBar(parent) {
     swatch.fill(ToQColor(color));
     cbTextColor->addItem(QIcon(swatch), QString::fromStdString(StandardColorName(color)), static_cast<int>(color));
   }
+  cbTextColor->addItem(QStringLiteral("Benutzerdefiniert..."), CustomColorEntry);
   addWidget(cbTextColor);
-  connect(cbTextColor, &QComboBox::activated, this, [this](int index) {
-    QTextCharFormat format;
-    format.setForeground(ToQColor(static_cast<TColor>(cbTextColor->itemData(index).toInt())));
-    MergeFormat(format);
-  });
+  connect(cbTextColor, &QComboBox::activated, this, &TTextFormatBar::ColorChosen);
+  AskColor = [this](TColor current) -> std::optional<TColor> {
+    const QColor chosen = QColorDialog::getColor(ToQColor(current), window(), QStringLiteral("Farbe"));
+    if (!chosen.isValid()) return std::nullopt;
+    return FromQtColor(chosen);
+  };
 
   sbFontBold = Toggle(*this, "sbFontBold", QStringLiteral("F"), QStringLiteral("Fett"));
   connect(sbFontBold, &QAction::triggered, this, [this](bool on) {
@@ -115,10 +126,55 @@ TTextFormatBar::TTextFormatBar(QWidget* parent) : QToolBar(parent) {
   hide();
 }
 
-void TTextFormatBar::Attach(TTextAreaEditor* editor) {
+int TTextFormatBar::ColorIndex(TColor color) {
+  const int found = cbTextColor->findData(static_cast<int>(color));
+  if (found >= 0) return found;
+  QPixmap swatch(12, 12);
+  swatch.fill(ToQColor(color));
+  const int custom = cbTextColor->count() - 1;
+  cbTextColor->insertItem(custom, QIcon(swatch), QStringLiteral("#") + QString::fromStdString(ColorToHTML(color)),
+                          static_cast<int>(color));
+  return custom;
+}
+
+void TTextFormatBar::ColorChosen(int index) {
+  if (FUpdating || !FEditor) return;
+  const int data = cbTextColor->itemData(index).toInt();
+  TColor color = static_cast<TColor>(data);
+  if (data == CustomColorEntry) {
+    const TRichTextFormat current = FromQtFormat(FEditor->currentCharFormat(), FEditor->Defaults);
+    const std::optional<TColor> chosen = AskColor ? AskColor(current.Color.value_or(FEditor->Defaults.Color)) : std::nullopt;
+    if (!chosen) {
+      SelectionChange();  // the box shows the text's colour again
+      return;
+    }
+    color = *chosen;
+    FUpdating = true;
+    cbTextColor->setCurrentIndex(ColorIndex(color));
+    FUpdating = false;
+  }
+  QTextCharFormat format;
+  format.setForeground(ToQColor(color));
+  MergeFormat(format);
+}
+
+bool TTextFormatBar::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the size field hands the focus back to the text.
+  if (watched == edFontSize && event->type() == QEvent::KeyPress && FEditor) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+      FEditor->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  return QToolBar::eventFilter(watched, event);
+}
+
+void TTextFormatBar::Attach(TInPlaceTextEditor* editor) {
   disconnect(FCursorConnection);
   disconnect(FFormatConnection);
   FEditor = editor;
+  TInPlaceTextEditor::KeepFocusIn(*this, editor);
   setVisible(editor != nullptr);
   if (!editor) return;
   FCursorConnection = connect(editor, &QTextEdit::cursorPositionChanged, this, &TTextFormatBar::SelectionChange);
@@ -139,8 +195,7 @@ void TTextFormatBar::SelectionChange() {
   cbSelectFontFamily->setCurrentFont(QFont(QString::fromStdString(format.FontFamily)));
   const Qt::Alignment align = cursor.blockFormat().alignment();
   (align & Qt::AlignHCenter ? sbAlignCenter : align & Qt::AlignRight ? sbAlignRight : sbAlignLeft)->setChecked(true);
-  const int colour = cbTextColor->findData(static_cast<int>(format.Color.value_or(FEditor->Defaults.Color)));
-  cbTextColor->setCurrentIndex(colour);
+  cbTextColor->setCurrentIndex(ColorIndex(format.Color.value_or(FEditor->Defaults.Color)));
   FUpdating = false;
 }
 
@@ -164,56 +219,7 @@ void TTextFormatBar::SetAlign(Qt::Alignment align) {
 
 void TTextFormatBar::SetLink() {
   if (FUpdating || !FEditor) return;
-  QTextDocument& document = *FEditor->document();
-  const TRtfDefaults& defaults = FEditor->Defaults;
-  const TWText& area = FEditor->Area;
-  const QTextCursor selection = FEditor->textCursor();
-  const int start = selection.selectionStart();
-  const int length = selection.selectionEnd() - start;
-  const TLinkStatusResult status = GetLinkStatus(TRichTextQt::LinkText(document), start, length);
-  const auto range = [&](int from, int count) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(from);
-    cursor.setPosition(from + count, QTextCursor::KeepAnchor);
-    return cursor;
-  };
-
-  // A link needs text to click on: an empty selection makes none.
-  if (status.Status == IsNotLink && length > 0) {
-    const std::optional<TfmURLInput::TChoice> choice = AskLink ? AskLink() : std::nullopt;
-    if (!choice) return;
-    QTextCursor text = range(start, length);
-    text.beginEditBlock();
-    QTextCharFormat link;
-    link.setForeground(ToQColor(area.WLinkColor));
-    link.setFontUnderline(area.WLinkUnderline);
-    link.setProperty(rqProtected, true);
-    text.mergeCharFormat(link);
-    TRichTextFormat block = FromQtFormat(range(start + length - 1, 1).charFormat(), defaults);
-    block.Protected = true;
-    block.Hidden = true;
-    QTextCursor after(&document);
-    after.setPosition(start + length);
-    after.insertText(TRichTextQt::ToQtText(LinkBlockText(choice->Url, choice->Target), true), ToQtFormat(block, defaults));
-    text.endEditBlock();
-    return;
-  }
-  if (status.Status == IsLink) {
-    const int textLength = status.Length - status.LinkInfoSize;
-    QTextCursor edit = range(status.Start + textLength, status.LinkInfoSize);
-    edit.beginEditBlock();
-    edit.removeSelectedText();
-    QTextCharFormat plain;
-    plain.setForeground(ToQColor(defaults.Color));
-    plain.setProperty(rqProtected, false);
-    if (area.WLinkUnderline) plain.setFontUnderline(false);
-    QTextCursor text = range(status.Start, textLength);
-    text.mergeCharFormat(plain);
-    edit.endEditBlock();
-    FEditor->setTextCursor(text);
-    return;
-  }
-  QApplication::beep();
+  FEditor->SetLink(AskLink);
 }
 
 void TTextFormatBar::SetList(bool isList) {
