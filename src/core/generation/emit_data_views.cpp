@@ -425,9 +425,20 @@ void EmitDataMemo(TWObject& component, TBuildState& build) {
   AfterDeclaration(build, wotDataMemo, n);
 }
 
+// A view set to start on its first entry has that entry chosen, as a click on the design
+// surface chooses it, before it and its followers are written: their declarations carry it.
+template <class T>
+void SelectFirstEntry(T& view, bool (T::*click)(int)) {
+  TWDataView& b = view.Binding;
+  if (!b.WSelectFirst || view.WItemIndex == 0) return;
+  if (b.WValues.empty()) view.SetVisComp();
+  if (view.WItemIndex != 0) (view.*click)(0);
+}
+
 void EmitDataListBox(TWObject& component, TBuildState& build) {
   auto* list = BoundView<TWDataListBox>(component);
   if (!list) return;
+  SelectFirstEntry(*list, &TWDataListBox::ListBoxClick);
   const std::string& n = list->WName;
   build.HtmlLines.push_back(JoinText({"<select id=\"", n, "\" name=\"", n, "\" size=\"", TIntText(list->WSize), "\"",
                                       list->WMultiSelect ? " multiple" : "", " onchange=\"dataViewChange('", n, "')\">"}));
@@ -445,6 +456,7 @@ void EmitDataListBox(TWObject& component, TBuildState& build) {
 void EmitDataRadioGroup(TWObject& component, TBuildState& build) {
   auto* radio = BoundView<TWDataRadioGroup>(component);
   if (!radio) return;
+  SelectFirstEntry(*radio, &TWDataRadioGroup::StringGridClick);
   const std::string& n = radio->WName;
   build.HtmlLines.insert(build.HtmlLines.end(),
                          {"<div id=\"" + n + "\">", "<table>", "<tbody>", "</tbody>", "</table>", "</div>"});
