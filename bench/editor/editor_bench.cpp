@@ -78,6 +78,7 @@ class TBenchHost : public TSurfaceHost {
   void ResizeComponent(TWObject&, const TDesignRect&) override {}
   void ShowComponentMenu(const QPoint&) override {}
   void CommitRichText(TWObject&, const std::string&) override {}
+  void ChooseDataEntry(TWObject&, int) override {}
   void TextAreaOpened(TTextAreaEditor&) override {}
 
  private:

@@ -345,7 +345,7 @@ class TestProjectCommands : public QObject {
     // The windows of the desktop file, templates first.
     QCOMPARE(TabTexts(w.Docks->pcWebPages),
              (QStringList{"Basis     ", "Unterseite     ", "index     ", "Mannschaften     ", "Kontakt     ",
-                          "Verein     ", "Chronik     ", "Spielplan     ", "Mitgliederliste     "}));
+                          "Verein     ", "Spielplan     ", "Mitgliederliste     ", "Chronik     "}));
     QCOMPARE(ListEntries(w.Docks->lbWebsitePages),
              (QStringList{"index", "Mannschaften", "Kontakt", "Verein", "Chronik", "Spielplan", "Mitgliederliste"}));
     QVERIFY(w.actBuildWebsite->isEnabled());

@@ -37,6 +37,8 @@ public:
   virtual void ResizeComponent(TWObject& component, const TDesignRect& rect) = 0;
   // The text typed into a text area, in the form of its side file, once the user left it.
   virtual void CommitRichText(TWObject& area, const std::string& content) = 0;
+  // The user chose entry `index` of a data list box or data radio group on the surface.
+  virtual void ChooseDataEntry(TWObject& view, int index) = 0;
   // An old text area was opened for typing: its formatting tool bar follows it until it is left.
   virtual void TextAreaOpened(TTextAreaEditor& editor) = 0;
 

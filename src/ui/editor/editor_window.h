@@ -66,6 +66,7 @@ class TfmEditor : public QWidget, public TSurfaceHost {
   void MoveComponent(TWObject& component, int left, int top) override;
   void ResizeComponent(TWObject& component, const TDesignRect& rect) override;
   void CommitRichText(TWObject& area, const std::string& content) override;
+  void ChooseDataEntry(TWObject& view, int index) override;
   void TextAreaOpened(TTextAreaEditor& editor) override;
   void ShowComponentMenu(const QPoint& globalPos) override;
 
