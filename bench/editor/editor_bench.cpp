@@ -79,6 +79,7 @@ class TBenchHost : public TSurfaceHost {
   void ShowComponentMenu(const QPoint&) override {}
   void CommitRichText(TWObject&, const std::string&) override {}
   void TextAreaOpened(TInPlaceTextEditor&) override {}
+  void ChooseDataEntry(TWObject&, int) override {}
 
  private:
   TObjectInspector& Inspector;

@@ -70,17 +70,19 @@ TEST_F(BuildCommand, AFolderThatCannotBeMadeIsReported) {
 
 namespace {
 
-// The example project: two templates in a chain, five pages with every standard kind and the
-// three menus over one menu structure.
+// The example project: two templates in a chain, seven pages with every standard kind, the
+// three menus over one menu structure, and data pages over the table files of its database
+// folder.
 TEST_F(BuildCommand, TheExampleProjectBuilds) {
   fs::copy(fs::path(ZINDORA_SOURCE_DIR) / "examples" / "Verein", Dir, fs::copy_options::recursive);
   fs::remove_all(Dir / "website");
   const TRunResult result = RunCli("build " + Quoted(Dir / "Verein.tpr"));
   EXPECT_EQ(result.ExitCode, 0) << result.Output;
-  EXPECT_EQ(result.Output, Dir.string() + "/Verein.tpr: 5 pages written to " + Dir.string() + "/website\n");
+  EXPECT_EQ(result.Output, Dir.string() + "/Verein.tpr: 7 pages written to " + Dir.string() + "/website\n");
   for (const char* file : {"index.htm", "Mannschaften.htm", "Kontakt.htm", "Chronik.htm", "css/index.css",
                            "javascript/Kontakt.js", "images/logo.png", "images/mannschaft.png",
-                           "images/textbox/index_Willkommen/image1.png"})
+                           "images/textbox/index_Willkommen/image1.png", "Spielplan.htm", "Mitgliederliste.htm",
+                           "javascript/publicsql.js", "ptf/mitglieder.ptf", "ptf/mannschaften.ptf", "ptf/spieltermine.ptf"})
     EXPECT_TRUE(fs::exists(Dir / "website" / file)) << file;
   EXPECT_FALSE(fs::exists(Dir / "website" / "Basis.htm"));
   EXPECT_FALSE(fs::exists(Dir / "website" / "Unterseite.htm"));

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The example project: the templates Basis and Unterseite, five pages, the picture
+// The example project: the templates Basis and Unterseite, seven pages, the picture
 // bilder/logo.png on Basis and the rich-text side file of Chronik's text area.
 class UnreadableInput : public CliTest {
 protected:
@@ -48,10 +48,12 @@ TEST_F(UnreadableInput, PipesAreRefusedAtOnce) {
       {"seiten/Chronik.tpg", "build --all-pages PROJECT", 1, "not done: Fehler beim Laden der Datei"},
       {"vorlagen/Basis.ttp", "build --all-pages PROJECT", 1, "not done: Fehler beim Laden der Datei"},
       {"bilder/logo.png", "build PROJECT", 1, "not copied: DIR/bilder/logo.png"},
+      // A table file of the data pages: its views show no data, and it is not copied.
+      {"datenbank/mitglieder.ptf", "build PROJECT", 1, "not copied: DIR/datenbank/mitglieder.ptf"},
       // The desktop file only says which windows were open: without it none is.
       {"Verein.dsk", "build PROJECT", 1, "no page is open"},
       // A text area whose side file cannot be read shows no text, as when it is missing.
-      {"rtf/Chronik_Geschichte.rtf", "build --all-pages PROJECT", 0, "5 pages written"},
+      {"rtf/Chronik_Geschichte.rtf", "build --all-pages PROJECT", 0, "7 pages written"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Pipe);
@@ -75,7 +77,7 @@ TEST_F(UnreadableInput, BuildWritesWhatItCanAndFailsForThePageItCannotRead) {
   Put("seiten/Chronik.tpg", "{ kein Seitendokument");
   const TRunResult result = RunCli("build --all-pages " + Project);
   EXPECT_EQ(result.ExitCode, 1) << result.Output;
-  EXPECT_TRUE(Contains(result.Output, "4 pages written to " + Dir.string() + "/website\n")) << result.Output;
+  EXPECT_TRUE(Contains(result.Output, "6 pages written to " + Dir.string() + "/website\n")) << result.Output;
   EXPECT_TRUE(Contains(result.Output, "Verein.tpr: not done: Fehler beim Laden der Datei")) << result.Output;
   EXPECT_TRUE(fs::exists(Dir / "website" / "index.htm"));
   EXPECT_TRUE(fs::exists(Dir / "website" / "Kontakt.htm"));
@@ -87,7 +89,7 @@ TEST_F(UnreadableInput, BuildFailsForAPictureItCannotCopy) {
   const TRunResult result = RunCli("build " + Project);
   EXPECT_EQ(result.ExitCode, 1) << result.Output;
   // Every page is written; the picture is named once, though every page shows it.
-  EXPECT_TRUE(Contains(result.Output, "5 pages written to " + Dir.string() + "/website\n")) << result.Output;
+  EXPECT_TRUE(Contains(result.Output, "7 pages written to " + Dir.string() + "/website\n")) << result.Output;
   const std::string notCopied = "Verein.tpr: not copied: " + Dir.string() + "/bilder/logo.png";
   const std::size_t first = result.Output.find(notCopied);
   ASSERT_NE(first, std::string::npos) << result.Output;

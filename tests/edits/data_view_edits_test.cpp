@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data/data_list_box.h"
+#include "core/data/data_view.h"
 #include "core/edits/component_edits.h"
 #include "edits/edits_fixture.h"
 
@@ -73,5 +74,41 @@ TEST_F(DataViewEdits, EveryStepUndoesAndRedoes) {
 }
 
 }  // namespace
+
+}  // namespace zindora::test
+
+namespace zindora::test {
+
+// Choosing entries of the example's match plan: each choice is one edit that refilters the
+// views after it; undone and redone, the files and the views are as they were, step by step.
+TEST_F(EditsTest, ChoosingDataEntriesUndoesAndRedoes) {
+  TWHTMLWindow& page = Activate("Spielplan");
+  const auto at = [&page](const char* name) -> TWObject& { return *page.GetPageComponent(name); };
+  const auto value = [&](const char* name) { return dynamic_cast<TWPosPageObject&>(at(name)).WDataView->WFieldValue; };
+  ASSERT_EQ(value("Mannschaftswahl"), "A-Jugend");
+  std::vector<std::map<std::string, std::string>> files{Files()};
+  ASSERT_TRUE(Session->Apply(std::make_unique<TDataChoiceEdit>(at("Mannschaftswahl"), 1)));
+  EXPECT_EQ(value("Mannschaftswahl"), "Damen");
+  EXPECT_EQ(value("Gegnerwahl"), "FC Weststadt");
+  EXPECT_EQ(value("Termin"), "20.09.2026");
+  files.push_back(Files());
+  ASSERT_TRUE(Session->Apply(std::make_unique<TDataChoiceEdit>(at("Gegnerwahl"), 1)));
+  EXPECT_EQ(value("Termin"), "27.09.2026");
+  files.push_back(Files());
+  // The entry chosen already makes no edit.
+  EXPECT_FALSE(Session->Apply(std::make_unique<TDataChoiceEdit>(at("Gegnerwahl"), 1)));
+
+  ASSERT_TRUE(Histories().Undo(page));
+  EXPECT_EQ(Differences(Files(), files[1]), "");
+  EXPECT_EQ(value("Gegnerwahl"), "FC Weststadt");
+  EXPECT_EQ(value("Termin"), "20.09.2026");
+  ASSERT_TRUE(Histories().Undo(page));
+  EXPECT_EQ(Differences(Files(), files[0]), "");
+  EXPECT_EQ(value("Termin"), "19.09.2026");
+  ASSERT_TRUE(Histories().Redo(page));
+  ASSERT_TRUE(Histories().Redo(page));
+  EXPECT_EQ(Differences(Files(), files[2]), "");
+  EXPECT_EQ(value("Termin"), "27.09.2026");
+}
 
 }  // namespace zindora::test

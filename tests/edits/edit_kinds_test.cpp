@@ -8,6 +8,8 @@
 #include "core/components/radio_group.h"
 #include "core/components/table.h"
 #include "core/edits/component_edits.h"
+#include "core/components/menu.h"
+#include "core/components/menu_structure.h"
 #include "edits/edits_fixture.h"
 
 namespace zindora::test {
@@ -282,6 +284,20 @@ TEST_F(EditsTest, ADependantOpenedAfterATemplateEditFollowsItsUndo) {
     ASSERT_TRUE(Histories().Undo(basis));
     EXPECT_EQ(CopiesText(Window("Verein")), before);
   }
+}
+
+// Deleting a template's menu structure leaves the menus of its dependants without one, their
+// own menus included; undone, every menu shows the structure again, in the order it had.
+TEST_F(EditsTest, ADeletedTemplateMenuStructureUndoneGivesItsMenusBack) {
+  const std::map<std::string, std::string> before = Files();
+  ASSERT_TRUE(Session->Apply(std::make_unique<TDeleteEdit>(Component("Basis", "Hauptmenue"))));
+  const auto* sideMenu = dynamic_cast<TWMenu*>(Window("Unterseite").GetPageComponent("Seitenmenue"));
+  ASSERT_NE(sideMenu, nullptr);
+  EXPECT_EQ(sideMenu->WMenuStructure, nullptr);
+  ASSERT_TRUE(Histories().Undo(Window("Basis")));
+  EXPECT_EQ(Differences(Files(), before), "");
+  ASSERT_NE(sideMenu->WMenuStructure, nullptr);
+  EXPECT_EQ(sideMenu->WMenuStructure->WName, "Basis_Hauptmenue");
 }
 
 TEST_F(EditsTest, ModifiedFollowsTheCleanPoint) {

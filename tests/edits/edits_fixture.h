@@ -24,7 +24,7 @@ namespace zindora::test {
 namespace fs = std::filesystem;
 
 // The example project opened in a session, in a fresh folder: its templates Basis and Unterseite
-// (which uses Basis) and its five pages are open.
+// (which uses Basis) and its seven pages are open.
 class EditsTest : public ::testing::Test {
 public:  // the edit cases of the tables use the fixture too
   EditsTest() : Dir(Temp.Path), Clock(45413.5) {

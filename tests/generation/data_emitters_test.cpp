@@ -9,6 +9,7 @@
 #include "core/data/data_label.h"
 #include "core/data/data_list_box.h"
 #include "core/data/data_menu_item.h"
+#include "core/data/data_radio_group.h"
 #include "core/data/data_source.h"
 #include "core/data/data_table_view.h"
 #include "core/data/database.h"
@@ -181,3 +182,37 @@ TEST_F(DataEmitters, FilterValuesAreWrittenAsTheScriptComparesThem) {
 }
 
 }  // namespace
+
+// A list box or radio group set to start on its first entry is written with that entry chosen,
+// whatever the design surface showed, and its follower's filter takes the entry.
+TEST_F(DataEmitters, TheFirstEntrySettingChoosesTheFirstEntryForTheWebsite) {
+  for (const bool radio : {false, true}) {
+    SCOPED_TRACE(radio ? "radio group" : "list box");
+    TWPosPageObject& chooser = radio ? static_cast<TWPosPageObject&>(Page->AddComponent(std::make_unique<TWDataRadioGroup>(*Page, 0, 0, 90, 60)))
+                                     : static_cast<TWPosPageObject&>(Page->AddComponent(std::make_unique<TWDataListBox>(*Page, 0, 0, 90, 20)));
+    Inspector.Fill(chooser);
+    ASSERT_EQ(Enter(oiiDataSource, Source->WName), srApplied);
+    auto& label = static_cast<TWDataLabel&>(Page->AddComponent(std::make_unique<TWDataLabel>(*Page, 0, 0, 90, 20)));
+    Inspector.Fill(label);
+    ASSERT_EQ(Enter(oiiPrevDataObject, chooser.WName), srApplied);
+    ASSERT_EQ(Enter(oiiDataField, "Ort"), srApplied);
+    TWDataView& b = *chooser.WDataView;
+    if (radio) static_cast<TWDataRadioGroup&>(chooser).StringGridClick(1);
+    else static_cast<TWDataListBox&>(chooser).ListBoxClick(1);
+    ASSERT_EQ(b.WFieldValue, "RP");
+    b.WSelectFirst = true;
+
+    Build.StartPage(*Page);
+    if (radio) EmitDataRadioGroup(chooser, Build);
+    else EmitDataListBox(chooser, Build);
+    EmitDataLabel(label, Build);
+    const auto has = [this](const std::string& line) {
+      return std::find(Build.ScriptHeadLines.begin(), Build.ScriptHeadLines.end(), line) != Build.ScriptHeadLines.end();
+    };
+    const std::string n = "dataViewList[\"" + chooser.WName + "\"]";
+    EXPECT_TRUE(has(n + "[\"ItemIndex\"] = 0;"));
+    EXPECT_TRUE(has(n + "[\"FieldValue\"] = \"NRW\";"));
+    EXPECT_TRUE(has("dataViewList[\"" + label.WName + "\"][\"Filter\"][\"" + chooser.WName + "\"][\"Value\"] = \"NRW\";"));
+    EXPECT_TRUE(has("dataViewList[\"" + label.WName + "\"][\"FieldValue\"] = \"Bonn\";"));
+  }
+}

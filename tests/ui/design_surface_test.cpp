@@ -11,6 +11,10 @@
 #include <filesystem>
 
 #include "core/commands/project_commands.h"
+#include "core/commands/session.h"
+#include "core/data/data_label.h"
+#include "core/data/data_list_box.h"
+#include "core/data/data_radio_group.h"
 #include "core/design/kind_groups.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
@@ -159,6 +163,59 @@ class TestDesignSurface : public QObject {
     QCOMPARE(page->ActPageComponent, static_cast<TWObject*>(page));
     QCOMPARE(inspector.Object(), static_cast<TWObject*>(page));
     QVERIFY(!surface->Frame()->isVisible());
+  }
+
+  // A click on an entry of a data radio group chooses it, first as the click that selects the
+  // group and then through its selection frame; the views that follow show its record, the data
+  // kinds show their data, and each choice is one edit that Undo takes back.
+  void clicksOnDataViewsChooseTheirEntries() {
+    TOpenExample example;
+    const TEditorWorkspace& workspace = example.Window.Commands().Workspace();
+    int tab = -1;
+    for (int i = 0; i < workspace.TabCount() && tab < 0; ++i)
+      if (workspace.Tab(i)->WName == "Spielplan") tab = i;
+    QVERIFY(tab >= 0);
+    example.ActivateTab(tab);
+    TWHTMLWindow* page = workspace.Tab(tab);
+    TDesignSurface* surface = example.Editor().Surface(page);
+    auto* teams = dynamic_cast<TWDataListBox*>(page->GetPageComponent("Mannschaftswahl"));
+    auto* opponents = dynamic_cast<TWDataRadioGroup*>(page->GetPageComponent("Gegnerwahl"));
+    auto* date = dynamic_cast<TWDataLabel*>(page->GetPageComponent("Termin"));
+    QVERIFY(teams && opponents && date);
+    // The list box's one visible line: the team the page starts with.
+    QCOMPARE(teams->Binding.WValues.front(), std::string("A-Jugend"));
+    QCOMPARE(teams->WItemIndex, 0);
+    QCOMPARE(date->WText, std::string("19.09.2026"));
+    example.Editor().ChooseDataEntry(*teams, 1);  // "Damen"
+    QCOMPARE(opponents->WItems.size(), std::size_t{2});
+    QCOMPARE(opponents->WItemIndex, 0);
+
+    TDesignControl* control = surface->ControlOf(opponents);
+    QVERIFY(control);
+    const int line = control->height() / 2;
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, line + line / 2));
+    QCOMPARE(page->ActPageComponent, static_cast<TWObject*>(opponents));
+    QCOMPARE(opponents->WItemIndex, 1);
+    QCOMPARE(date->WText, std::string("27.09.2026"));
+
+    // Now the frame lies over the selected group.
+    QVERIFY(surface->Frame()->isVisible());
+    const QPoint first = surface->Frame()->mapFrom(control->parentWidget(), control->geometry().topLeft() + QPoint(20, line / 2));
+    QTest::mouseClick(surface->Frame(), Qt::LeftButton, {}, first);
+    QCOMPARE(opponents->WItemIndex, 0);
+    QCOMPARE(date->WText, std::string("20.09.2026"));
+    QCOMPARE(QPoint(opponents->WLeft, opponents->WTop), QPoint(360, 140));
+
+    TSession& session = example.Window.Session();
+    QCOMPARE(session.UndoCaption(), std::string("Rückgängig: Auswahl in Gegnerwahl"));
+    QVERIFY(session.Undo());
+    // An undo may put the window's components back as new objects: they are looked up again.
+    const auto component = [page](const char* name) { return page->GetPageComponent(name); };
+    QCOMPARE(dynamic_cast<TWDataRadioGroup*>(component("Gegnerwahl"))->WItemIndex, 1);
+    QVERIFY(session.Undo());
+    QVERIFY(session.Undo());
+    QCOMPARE(dynamic_cast<TWDataLabel*>(component("Termin"))->WText, std::string("19.09.2026"));
+    QCOMPARE(dynamic_cast<TWDataListBox*>(component("Mannschaftswahl"))->WItemIndex, 0);
   }
 
   // The page area shows the page's background colour.

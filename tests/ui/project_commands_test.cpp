@@ -345,9 +345,9 @@ class TestProjectCommands : public QObject {
     // The windows of the desktop file, templates first.
     QCOMPARE(TabTexts(w.Docks->pcWebPages),
              (QStringList{"Basis     ", "Unterseite     ", "index     ", "Mannschaften     ", "Kontakt     ",
-                          "Verein     ", "Chronik     "}));
+                          "Verein     ", "Spielplan     ", "Mitgliederliste     ", "Chronik     "}));
     QCOMPARE(ListEntries(w.Docks->lbWebsitePages),
-             (QStringList{"index", "Mannschaften", "Kontakt", "Verein", "Chronik"}));
+             (QStringList{"index", "Mannschaften", "Kontakt", "Verein", "Chronik", "Spielplan", "Mitgliederliste"}));
     QVERIFY(w.actBuildWebsite->isEnabled());
 
     // A file that is no project leaves the editor without one.

@@ -9,12 +9,12 @@
 // the page's data table, that table files leave no globals behind, and that the only console
 // errors are those of the broken table file. Exits 1 on any difference.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
 import { launchChromium } from './chromium.mjs';
+import { serveFolder } from './static_server.mjs';
 
 const web = fileURLToPath(new URL('..', import.meta.url));
 const source = path.join(web, '..');
@@ -43,25 +43,8 @@ for (const db of fs.readdirSync(corpusDir).sort()) {
 }
 const usesFile = (c, file) => c.sql.includes(` ${file.replace(/\.ptf$/, '')}`);
 
-// Only files under the site are served; anything else is a 404 the check notices.
-const server = http.createServer((req, res) => {
-  const url = new URL(req.url, 'http://127.0.0.1');
-  if (url.pathname === '/favicon.ico') {
-    res.writeHead(204);
-    res.end();
-    return;
-  }
-  const file = path.join(site, decodeURIComponent(url.pathname));
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': file.endsWith('.htm') ? 'text/html; charset=utf-8' : 'text/plain' });
-  res.end(fs.readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const httpBase = `http://127.0.0.1:${server.address().port}/`;
+const server = await serveFolder(site);
+const httpBase = server.base;
 
 const browser = await launchChromium();
 

@@ -113,7 +113,8 @@ async function checkPage(context, file, name) {
   const menuLinks = await page.$$eval('ul a[href]', (as) => as.map((a) => a.getAttribute('href')));
   for (const href of menuLinks) {
     totals.menuLinks++;
-    if (!builtPages.has(decodeURIComponent(href))) problems.push(`menu link to ${href}, which was not built`);
+    // A data menu's links pass the chosen record in the query part of the address.
+    if (!builtPages.has(decodeURIComponent(href.split('?')[0]))) problems.push(`menu link to ${href}, which was not built`);
   }
 
   // A drawn chart leaves more than one colour on its canvas.

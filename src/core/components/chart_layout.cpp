@@ -121,6 +121,11 @@ TChartLayout::TChartLayout(const TWBarChart& chart, const TFormatSettings& forma
   BarSizes();
 }
 
+TChartLayout::TPx TChartLayout::FontPixels(const TWBarChart& chart, int pixelsPerInch) {
+  const int points = SizeToPoints(chart.WFontUnit, chart.WFontSize);
+  return std::clamp<TPx>(RoundPx(static_cast<double>(points) * pixelsPerInch / 72.0), 0, kMaxFontPx);
+}
+
 TChartLayout::TPx TChartLayout::Length(double value) const { return Scaled ? RoundPx(value / Upv) : 0; }
 
 TChartLayout::TPx TChartLayout::StepLineOffset(TPx i) const {
@@ -129,7 +134,7 @@ TChartLayout::TPx TChartLayout::StepLineOffset(TPx i) const {
 
 void TChartLayout::Measure(int pixelsPerInch, const std::string& fontName) {
   const int points = SizeToPoints(C.WFontUnit, C.WFontSize);
-  FontPx = std::clamp<TPx>(RoundPx(static_cast<double>(points) * pixelsPerInch / 72.0), 0, kMaxFontPx);
+  FontPx = FontPixels(C, pixelsPerInch);
   R3 = RoundPx(static_cast<double>(FontPx) / 3.0);
   C3 = CeilPx(static_cast<double>(FontPx) / 3.0);
   Margin = C.WDrawAreaMargin;

@@ -31,6 +31,9 @@ public:
   TChartLayout(const TWBarChart& chart, const TFormatSettings& format, int pixelsPerInch, const std::string& fontName,
                const TTextWidth& textWidth);
 
+  // The height in pixels of the chart's font: its size in points at the given resolution.
+  static TPx FontPixels(const TWBarChart& chart, int pixelsPerInch);
+
   bool HasLegend() const { return C.WLegend; }
   bool LegendAtLeftOrRight() const { return HasLegend() && (Align == laLeft || Align == laRight); }
   bool LegendAtTopOrBottom() const { return HasLegend() && (Align == laTop || Align == laBottom); }

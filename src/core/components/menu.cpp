@@ -204,11 +204,20 @@ void BindMenuStructures(TWHTMLWindow& window) {
   for (const auto& candidate : window.PageComponents) {
     auto* structure = dynamic_cast<TWMenuStructure*>(candidate.get());
     if (!structure) continue;
+    // The menus the structure listed come first, in its order; then those that name it.
+    for (const std::string& name : structure->WMenuObjectsTempNames)
+      for (const auto& component : window.PageComponents)
+        if (auto* menu = dynamic_cast<TWMenu*>(component.get());
+            menu && menu->WName == name && !menu->WMenuStructure &&
+            (menu->WMenuStructureTempName.empty() || menu->WMenuStructureTempName == structure->WName))
+          menu->SetMenuStructure(structure);
     for (const auto& component : window.PageComponents) {
       auto* menu = dynamic_cast<TWMenu*>(component.get());
-      if (menu && !menu->WMenuStructureTempName.empty() && menu->WMenuStructureTempName == structure->WName)
+      if (menu && menu->WMenuStructure != structure && !menu->WMenuStructureTempName.empty() &&
+          menu->WMenuStructureTempName == structure->WName)
         menu->SetMenuStructure(structure);
     }
+    structure->WMenuObjectsTempNames.clear();
   }
 }
 

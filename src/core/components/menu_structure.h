@@ -26,6 +26,10 @@ public:
   std::vector<TMenuEntry> WPages;
   // The menus that show this structure; not owned. Their names are their current WName.
   std::vector<TWMenu*> WMenuObjects;
+  // The names of the menus that showed the structure, as read with it, until bound: a menu
+  // that has forgotten the structure (an undone deletion of the structure puts the structure
+  // back, but not its menus' references) shows it again.
+  std::vector<std::string> WMenuObjectsTempNames;
 
   // Renames the structure together with its entry in the page window's list.
   void SetName(const std::string& n) override;

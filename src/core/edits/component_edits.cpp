@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/data/data_list_box.h"
+#include "core/data/data_radio_group.h"
 #include "core/model/html_window.h"
 #include "core/model/web_object.h"
 #include "core/persistence/clipboard.h"
@@ -73,6 +75,15 @@ TRichTextEdit::TRichTextEdit(TWObject& area, std::string content)
     : TEdit(WindowOf(area), "Text bearbeiten"), Area(&area), Content(std::move(content)) {}
 
 bool TRichTextEdit::Perform() { return SetRichTextWithCopies(*Area, Content); }
+
+TDataChoiceEdit::TDataChoiceEdit(TWObject& view, int index)
+    : TEdit(WindowOf(view), "Auswahl in " + view.WName), FView(&view), FIndex(index) {}
+
+bool TDataChoiceEdit::Perform() {
+  if (auto* list = dynamic_cast<TWDataListBox*>(FView)) return list->ListBoxClick(FIndex);
+  if (auto* radio = dynamic_cast<TWDataRadioGroup*>(FView)) return radio->StringGridClick(FIndex);
+  return false;
+}
 
 TDialogEdit::TDialogEdit(TWObject& object, const std::string& caption, std::function<bool()> hook)
     : TEdit(WindowOf(object), PropertyEditName(caption, object.WName)), Hook(std::move(hook)) {}

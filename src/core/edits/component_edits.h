@@ -117,6 +117,18 @@ private:
   std::string Content;
 };
 
+// An entry of a data list box or data radio group chosen on the design surface ("Auswahl in
+// DatenAuswahlliste1"): the view selects it and its followers show the records it chooses.
+class TDataChoiceEdit : public TEdit {
+public:
+  TDataChoiceEdit(TWObject& view, int index);
+  bool Perform() override;
+
+private:
+  TWObject* FView;
+  int FIndex;
+};
+
 // The names of the edits.
 std::string PropertyEditName(const std::string& caption, const std::string& objectName);
 

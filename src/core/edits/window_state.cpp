@@ -8,6 +8,7 @@
 #include "core/components/menu.h"
 #include "core/components/page_object.h"
 #include "core/data/data_binding.h"
+#include "core/data/data_view.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
 #include "core/model/template_chain.h"
@@ -273,7 +274,16 @@ void Rebuild(TWHTMLWindow& w, const TStateScope& scope, const std::vector<TCompo
 
   if (!dataMenuItem.empty() && !w.WDataMenuItem) w.WDataMenuItem = FindComponent(w, dataMenuItem, wotDataMenuItem);
   BindMenuStructures(w);
+  // A view put back keeps the choice it had: starting on the first entry is what opening a page
+  // does, not what taking an edit back does.
+  std::vector<TWDataView*> startFirst;
+  for (TWObject* component : made)
+    if (TWDataView* binding = TWDataView::Of(component); binding && binding->WSelectFirst) {
+      binding->WSelectFirst = false;
+      startFirst.push_back(binding);
+    }
   BindDataObjects(w);
+  for (TWDataView* binding : startFirst) binding->WSelectFirst = true;
 }
 
 // Puts the window's direct children back into the captured order: the children the state holds

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/components/chart_layout.h"
+#include "core/data/data_bar_chart.h"
 #include "core/data/data_label.h"
 #include "core/data/data_list_box.h"
 #include "core/data/data_memo.h"
@@ -9,6 +11,11 @@
 #include "core/data/data_radio_group.h"
 #include "core/data/data_source.h"
 #include "core/data/database.h"
+#include "core/model/project_info.h"
+#include "core/ports/metrics_port.h"
+#include "core/generation/data_bar_chart_script.h"
+#include "core/generation/data_view_script.h"
+#include "core/base/css_number.h"
 #include "core/generation/line_text.h"
 #include "core/generation/style_rules.h"
 
@@ -122,39 +129,27 @@ void ChoiceKeys(TDeclaration& d, TWDataView& b, int itemIndex) {
   OrderKeys(d, b);
 }
 
+void Append(TLines& to, const TLines& lines) { to.insert(to.end(), lines.begin(), lines.end()); }
+
 // The common part of the fill functions: the records of the view's source that pass its
 // filters, each with the value of its data field.
-const TLines& MatchingValuesFunctionBody() {
-  static const TLines body{
+TLines MatchingValuesFunctionBody() {
+  TLines body{
       "  var v = dataViewList[n];",
       "  var d = dataSourceList[v[\"DataSource\"]][\"Data\"];",
       "  var idx = d.length > 0 ? d[0].indexOf(v[\"DataField\"]) : -1;",
       "  var values = new Array();",
       "  var i, p, f, x, ok;",
       "  for (i = 1; i < d.length; i++) {",
-      "    ok = true;",
-      "    for (p in v[\"Filter\"]) {",
-      "      f = v[\"Filter\"][p];",
-      "      x = d[i][f[\"Index\"]];",
-      "      if (x === null) {",
-      "        switch (dataViewList[p] ? dataViewList[p][\"DataType\"] : \"\") {",
-      "          case \"Float\": x = 0; break;",
-      "          case \"Boolean\": x = false; break;",
-      "          default: x = \"[NULL]\";",
-      "        }",
-      "      }",
-      "      if (x != f[\"Value\"]) { ok = false; break; }",
-      "    }",
-      "    if (ok) {",
-      "      x = idx < 0 ? null : d[i][idx];",
-      "      values.push(x === null ? \"[NULL]\" : x);",
-      "    }",
-      "  }",
   };
+  Append(body, RecordMatchLines());
+  Append(body, {"    if (ok) {",
+                "      x = idx < 0 ? null : d[i][idx];",
+                "      values.push(x === null ? \"[NULL]\" : x);",
+                "    }",
+                "  }"});
   return body;
 }
-
-void Append(TLines& to, const TLines& lines) { to.insert(to.end(), lines.begin(), lines.end()); }
 
 const TLines DisplayFunction{
     "  function display(x) {",
@@ -269,7 +264,7 @@ void EmitRadioGroupFill(TBuildState& build) {
 
 // What every view but the menu entry does after its declaration: the page's helper and fill
 // function once, the filter functions once (views that may be in a chain), its fill call.
-void AfterDeclaration(TBuildState& build, TWebObjectType kind, const std::string& name) {
+void AfterDeclaration(TBuildState& build, TWebObjectType kind, const std::string& name, bool timeChart = false) {
   TPageFlags& flags = build.Flags;
   const char* fill = nullptr;
   switch (kind) {
@@ -294,6 +289,14 @@ void AfterDeclaration(TBuildState& build, TWebObjectType kind, const std::string
       fill = "dataRadioGroupSetData";
       if (!flags.DataRadioGroupFillWritten) EmitRadioGroupFill(build);
       flags.DataRadioGroupFillWritten = true;
+      break;
+    case wotDataBarChart:
+      // One drawing function draws every chart of the page, in the mode of the first.
+      fill = "dataBarChartSetData";
+      EmitHTMLToTextScript(build);
+      if (!flags.DataBarChartFillWritten)
+        Append(build.ScriptLines, DataBarChartFunction(timeChart, build.Project.FormatSettings.DecimalSeparator));
+      flags.DataBarChartFillWritten = true;
       break;
     default: break;
   }
@@ -422,9 +425,20 @@ void EmitDataMemo(TWObject& component, TBuildState& build) {
   AfterDeclaration(build, wotDataMemo, n);
 }
 
+// A view set to start on its first entry has that entry chosen, as a click on the design
+// surface chooses it, before it and its followers are written: their declarations carry it.
+template <class T>
+void SelectFirstEntry(T& view, bool (T::*click)(int)) {
+  TWDataView& b = view.Binding;
+  if (!b.WSelectFirst || view.WItemIndex == 0) return;
+  if (b.WValues.empty()) view.SetVisComp();
+  if (view.WItemIndex != 0) (view.*click)(0);
+}
+
 void EmitDataListBox(TWObject& component, TBuildState& build) {
   auto* list = BoundView<TWDataListBox>(component);
   if (!list) return;
+  SelectFirstEntry(*list, &TWDataListBox::ListBoxClick);
   const std::string& n = list->WName;
   build.HtmlLines.push_back(JoinText({"<select id=\"", n, "\" name=\"", n, "\" size=\"", TIntText(list->WSize), "\"",
                                       list->WMultiSelect ? " multiple" : "", " onchange=\"dataViewChange('", n, "')\">"}));
@@ -442,6 +456,7 @@ void EmitDataListBox(TWObject& component, TBuildState& build) {
 void EmitDataRadioGroup(TWObject& component, TBuildState& build) {
   auto* radio = BoundView<TWDataRadioGroup>(component);
   if (!radio) return;
+  SelectFirstEntry(*radio, &TWDataRadioGroup::StringGridClick);
   const std::string& n = radio->WName;
   build.HtmlLines.insert(build.HtmlLines.end(),
                          {"<div id=\"" + n + "\">", "<table>", "<tbody>", "</tbody>", "</table>", "</div>"});
@@ -454,6 +469,69 @@ void EmitDataRadioGroup(TWObject& component, TBuildState& build) {
   ChoiceKeys(d, radio->Binding, radio->WItemIndex);
   d.Raw("");
   AfterDeclaration(build, wotDataRadioGroup, n);
+}
+
+void EmitDataBarChart(TWObject& component, TBuildState& build) {
+  auto* chart = BoundView<TWDataBarChart>(component);
+  if (!chart) return;
+  const std::string& n = chart->WName;
+  build.HtmlLines.insert(build.HtmlLines.end(),
+                         {"<canvas id=\"" + n + "\">", "</canvas>", "<script language=\"javascript\">",
+                          "function init" + n + "() {", "  var cv = document.getElementById(\"" + ScriptStringText(n) + "\");",
+                          "  var ctx = cv.getContext(\"2d\");",
+                          "  ctx.font = \"" + ScriptStringText(GetWebFontShortNotation(*chart)) + "\";", "}", "init" + n + "();",
+                          "</script>"});
+  // The canvas takes its size from the drawing function: the rule only places it.
+  AppendMainRule(build.ComponentCssLines, *chart, TRuleLine::Selector, TRuleLine::Left);
+  build.ComponentCssLines.emplace_back("}");
+
+  TWDataView& b = chart->Binding;
+  // The value type follows the value field, as in the chart's preview.
+  const bool time = b.HasField(b.DataField(1)) ? b.FieldType(b.DataField(1)) == ftWideString : chart->WValueType == cvtTime;
+  const bool colorField = !b.DataField(2).empty();
+  TDeclaration d = Declare(*chart, b, build, chart->WMaskHTML);
+  d.Key("NameDataField", Quoted(b.DataField(0)));
+  d.Key("NameDataType", Quoted(FieldTypeName(b.FieldType(b.DataField(0)))));
+  d.Key("ValueDataField", Quoted(b.DataField(1)));
+  d.Key("ValueDataType", Quoted(time ? "Time" : "Number"));
+  d.Key("ColorDataField", Quoted(b.DataField(2)));
+  d.Key("ColorDataType", Quoted(FieldTypeName(b.FieldType(b.DataField(colorField ? 2 : 0)))));
+  if (!colorField) {
+    std::string colors = "new Array(";
+    for (std::size_t i = 0; i < chart->WColors.size(); ++i)
+      colors += (i > 0 ? ", \"#" : "\"#") + ColorToHTML(chart->WColors[i]) + "\"";
+    d.Key("BarColors", colors + ")");
+  }
+  FilterKeys(d, b);
+  const auto color = [](TColor c) { return "\"#" + ColorToHTML(c) + "\""; };
+  d.Key("BackgroundColor", color(chart->WBackgroundColor));
+  d.Key("TextColor", color(chart->WTextColor));
+  const char* align = chart->WHAlign == TAlignment::taRightJustify ? "Right"
+                      : chart->WHAlign == TAlignment::taCenter     ? "Center"
+                                                                   : "Left";
+  d.Raw("dataViewList[\"" + d.Name() + "\"][\"HAlign\"] = \"" + align + "\"");
+  d.Key("VerticalBars", Bool(chart->WVerticalBars));
+  d.Key("AxisVisible", Bool(chart->WAxisVisible));
+  d.Key("AxisLabels", Bool(chart->WAxisLabels));
+  d.Key("HeaderText", Quoted(chart->WHeaderText));
+  d.Key("FooterText", Quoted(chart->WFooterText));
+  d.Key("StepWidth", CssNumber(chart->WStepWidth));
+  d.Key("StepLineColor", color(chart->WStepLineColor));
+  d.Key("ValueToBar", Bool(chart->WValueToBar));
+  d.Key("ValueToBarVertical", Bool(chart->WValueToBarVertical));
+  d.Key("Width", std::to_string(chart->WWidth));
+  d.Key("Height", std::to_string(chart->WHeight));
+  d.Key("BarDistance", std::to_string(chart->WBarDistance));
+  d.Key("BarWidth", std::to_string(chart->WBarWidth));
+  d.Key("DrawAreaMargin", std::to_string(chart->WDrawAreaMargin));
+  d.Key("Legend", Bool(chart->WLegend));
+  const TLegendAlignment legend = chart->WLegendAlign;
+  d.Key("LegendAlign", Quoted(legend == laLeft ? "Left" : legend == laTop ? "Top" : legend == laBottom ? "Bottom" : "Right"));
+  d.Key("LegendBackgroundColor", color(chart->WLegendBackgroundColor));
+  const int pixelsPerInch = build.Project.Metrics ? build.Project.Metrics->PixelsPerInch() : 96;
+  d.Key("FontHeight", std::to_string(TChartLayout::FontPixels(*chart, pixelsPerInch)));
+  d.Raw(" ");
+  AfterDeclaration(build, wotDataBarChart, n, time);
 }
 
 void EmitDataMenuItem(TWObject& component, TBuildState& build) {

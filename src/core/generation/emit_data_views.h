@@ -13,6 +13,7 @@ void EmitDataLabel(TWObject& component, TBuildState& build);
 void EmitDataMemo(TWObject& component, TBuildState& build);
 void EmitDataListBox(TWObject& component, TBuildState& build);
 void EmitDataRadioGroup(TWObject& component, TBuildState& build);
+void EmitDataBarChart(TWObject& component, TBuildState& build);
 void EmitDataMenuItem(TWObject& component, TBuildState& build);
 
 // The functions that pass a choice on to the followers: dataViewSetNextFilter and

@@ -55,7 +55,7 @@ constexpr TEmitterEntry Registrations[] = {
     {wotDataTableView, EmitDataTable},
     {wotDataListBox, EmitDataListBox},
     {wotDataRadioGroup, EmitDataRadioGroup},
-    {wotDataBarChart, nullptr},   // EmitDataBarChart
+    {wotDataBarChart, EmitDataBarChart},
     {wotDataMenuStructure, nullptr},
     {wotDataMenuItem, EmitDataMenuItem},
     {wotListBoxItem, nullptr},

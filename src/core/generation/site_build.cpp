@@ -127,7 +127,7 @@ TLines ParameterScript(const std::string& d) {
       "\t    \tbreak;",
       "\t    case \"Float\":",
       "\t\t\t\tparamValues[i] = paramValues[i].replace(\",\",\".\");",
-      "\t\t\t\tif (Number(paramValues[i]) == NaN) return false;",
+      "\t\t\t\tif (isNaN(Number(paramValues[i]))) return false;",
       "\t\t\t\tparamTypeValues[i] = parseFloat(paramValues[i]);",
       "\t  \t\tbreak;",
       "\t  \tcase \"Boolean\":",

@@ -314,7 +314,7 @@ void AddDataViewCodecs(std::vector<TComponentCodec>& codecs) {
                     RenameViewReferences, ForgetViewBindings});
   codecs.push_back({wotDataMenuStructure, "dataMenuStructure", CreateDataMenuStructure,
                     WriteAs<TWMenuStructure, WriteMenuStructureKeys>,
-                    ReadAs<TWDataMenuStructure, ReadDataMenuStructure>, nullptr, nullptr});
+                    ReadAs<TWDataMenuStructure, ReadDataMenuStructure>, RenameMenuListReferences, ForgetMenuList});
   codecs.push_back({wotDataMenuItem, "dataMenuItem", CreateDataMenuItem, WriteAs<TWDataMenuItem, WriteDataMenuItem>,
                     ReadAs<TWDataMenuItem, ReadDataMenuItem>, RenameViewReferences, ForgetViewBindings});
 }

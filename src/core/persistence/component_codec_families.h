@@ -25,6 +25,10 @@ void AddDataViewCodecs(std::vector<TComponentCodec>& codecs);
 // project links to the project's first page.
 void WriteMenuStructureKeys(TJSON& js, const TWMenuStructure& c);
 void ReadMenuStructureKeys(TJSON& js, TWMenuStructure& c);
+// The names of "menuList" follow a copy's template path; a pasted structure forgets them (the
+// menus it showed are not pasted with it).
+void RenameMenuListReferences(TWPageObject& component, const TReferenceRename& rename);
+void ForgetMenuList(TWPageObject& component);
 
 // The keys of a bar chart, which the data bar chart shares without "valueCount" and "dataItems"
 // (its values come from the data).

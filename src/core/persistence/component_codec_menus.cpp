@@ -32,6 +32,7 @@ void WriteMenuStructureKeys(TJSON& js, const TWMenuStructure& c) {
 void ReadMenuStructureKeys(TJSON& js, TWMenuStructure& c) {
   ReadInteger(js, "top", c.WTop);
   ReadInteger(js, "left", c.WLeft);
+  ReadStringArray(js, "menuList", c.WMenuObjectsTempNames);
   if (!EnterObjectArray(js, "items")) return;
   const TPageInfoList& pages = c.WPage->PrjInfo.PageInfoList;
   std::vector<TMenuEntry> entries;
@@ -108,10 +109,19 @@ void RenameMenuReferences(TWPageObject& component, const TReferenceRename& renam
 
 }  // namespace
 
+void RenameMenuListReferences(TWPageObject& component, const TReferenceRename& rename) {
+  if (auto* structure = dynamic_cast<TWMenuStructure*>(&component))
+    for (std::string& name : structure->WMenuObjectsTempNames) name = rename(name);
+}
+
+void ForgetMenuList(TWPageObject& component) {
+  if (auto* structure = dynamic_cast<TWMenuStructure*>(&component)) structure->WMenuObjectsTempNames.clear();
+}
+
 void AddMenuCodecs(std::vector<TComponentCodec>& codecs) {
   codecs.push_back({wotMenuStructure, "menuStructure", CreateMenuStructure,
                     WriteAs<TWMenuStructure, WriteMenuStructureKeys>, ReadAs<TWMenuStructure, ReadMenuStructure>,
-                    nullptr, nullptr});
+                    RenameMenuListReferences, ForgetMenuList});
   codecs.push_back({wotVerticalMenu, "verticalMenu", CreatePlaced<TWVerticalMenu>,
                     WriteAs<TWVerticalMenu, WriteVerticalMenu>, ReadAs<TWVerticalMenu, ReadVerticalMenu>,
                     RenameMenuReferences, nullptr});

@@ -24,6 +24,7 @@
 #include "core/components/table.h"
 #include "core/components/text.h"
 #include "core/components/text2.h"
+#include "core/data/data_list_box.h"
 #include "core/design/kind_groups.h"
 #include "core/generation/rtf_to_html.h"
 #include "core/model/html_window.h"
@@ -377,13 +378,20 @@ void PaintCheckable(QPainter& p, const TWCheckableObject& o, const QRect& r) {
   p.drawText(text, Qt::AlignVCenter | (textLeft ? Qt::AlignRight : Qt::AlignLeft), Q(o.WText));
 }
 
+// The height of each option line of a radio group: the options share the group's height.
+int RadioGroupLineHeight(const TWRadioGroup& o, const QRect& r) {
+  return o.WItems.empty() ? 1 : std::max((r.height() - 4) / static_cast<int>(o.WItems.size()) - 1, 1);
+}
+
+// The height of each entry line of a list box: a line of its font.
+int ListBoxItemHeight(const TWListBox& o) { return QFontMetrics(TQtMetrics::ToQFont(o.DesignFont())).height() + 2; }
+
 void PaintRadioGroup(QPainter& p, const TWRadioGroup& o, const QRect& r) {
   Fill(p, r, o.WBackgroundColor);
   Bevel(p, r.adjusted(0, 0, -1, -1), false);
   UseFont(p, o);
   if (o.WItems.empty()) return;
-  const int inner = r.height() - 4;
-  const int lineHeight = std::max(inner / static_cast<int>(o.WItems.size()) - 1, 1);
+  const int lineHeight = RadioGroupLineHeight(o, r);
   // The option marks are drawn rather than written, so they show without an emoji font.
   const QPen textPen = p.pen();
   for (std::size_t i = 0; i < o.WItems.size(); ++i) {
@@ -404,22 +412,44 @@ void PaintRadioGroup(QPainter& p, const TWRadioGroup& o, const QRect& r) {
   }
 }
 
-void PaintListBox(QPainter& p, const TWListBox& o, const QRect& r) {
+// One entry line of a list box.
+struct TListLine {
+  const std::string& Text;
+  bool Selected;
+  bool Bold;
+};
+
+void PaintListLines(QPainter& p, const TWListBox& o, const QRect& r, const std::vector<TListLine>& lines) {
   FillField(p, r, o.WBackgroundColor);
   Bevel(p, r.adjusted(0, 0, -1, -1), false);
   QFont font = TQtMetrics::ToQFont(o.DesignFont());
-  const int itemHeight = QFontMetrics(font).height() + 2;
+  const int itemHeight = ListBoxItemHeight(o);
   int y = r.top() + 2;
-  for (const TWListBoxItem* item : o.WItems) {
+  for (const TListLine& item : lines) {
     if (y >= r.bottom()) break;
     const QRect line(r.left() + 2, y, r.width() - 4, itemHeight);
-    if (item->WSelected) p.fillRect(line, QColor(0x33, 0x66, 0xcc));
-    font.setBold(item->WCaption || o.WBold);
+    if (item.Selected) p.fillRect(line, QColor(0x33, 0x66, 0xcc));
+    font.setBold(item.Bold);
     p.setFont(font);
-    p.setPen(item->WSelected ? Qt::white : Qt::black);
-    p.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(item->WText));
+    p.setPen(item.Selected ? Qt::white : Qt::black);
+    p.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(item.Text));
     y += itemHeight;
   }
+}
+
+void PaintListBox(QPainter& p, const TWListBox& o, const QRect& r) {
+  std::vector<TListLine> lines;
+  for (const TWListBoxItem* item : o.WItems) lines.push_back({item->WText, item->WSelected, item->WCaption || o.WBold});
+  PaintListLines(p, o, r, lines);
+}
+
+// A data list box shows the values of its data, its chosen one selected.
+void PaintDataListBox(QPainter& p, const TWDataListBox& o, const QRect& r) {
+  std::vector<TListLine> lines;
+  const std::vector<std::string>& values = o.Binding.WValues;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    lines.push_back({values[i], static_cast<int>(i) == o.WItemIndex, o.WBold});
+  PaintListLines(p, o, r, lines);
 }
 
 void PaintButton(QPainter& p, const TWButton& o, const QRect& r) {
@@ -461,6 +491,21 @@ void PaintPlaceholder(QPainter& p, const TWObject& o, const QRect& r) {
 
 }  // namespace
 
+int DataEntryAt(const TWObject& o, const QRect& r, const QPoint& at) {
+  if (!r.contains(at) || at.y() < r.top() + 2) return -1;
+  std::size_t index = 0, count = 0;
+  if (o.WOType == wotDataListBox) {
+    const auto& list = static_cast<const TWDataListBox&>(o);
+    index = static_cast<std::size_t>((at.y() - r.top() - 2) / ListBoxItemHeight(list));
+    count = list.Binding.WValues.size();
+  } else if (o.WOType == wotDataRadioGroup) {
+    const auto& group = static_cast<const TWRadioGroup&>(o);
+    index = static_cast<std::size_t>((at.y() - r.top() - 2) / (RadioGroupLineHeight(group, r) + 1));
+    count = group.WItems.size();
+  }
+  return index < count ? static_cast<int>(index) : -1;
+}
+
 QColor ToQColor(TColor color) {
   if (color < 0) return QColor();
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -491,6 +536,13 @@ void PaintDesignLook(QPainter& p, const TWObject& o, const QRect& r, const QStri
     case wotVerticalMenu:
     case wotHorizontalMenu:
     case wotBreadcrumbMenu: PaintMenu(p, static_cast<const TWMenu&>(o), r); break;
+    // The data kinds look like their standard kinds, showing the preview of their data.
+    case wotDataLabel: PaintLabel(p, static_cast<const TWLabel&>(o), r); break;
+    case wotDataMemo: PaintField(p, static_cast<const TWMemo&>(o), r, true); break;
+    case wotDataTableView: PaintTable(p, static_cast<const TWTable&>(o), r); break;
+    case wotDataListBox: PaintDataListBox(p, static_cast<const TWDataListBox&>(o), r); break;
+    case wotDataRadioGroup: PaintRadioGroup(p, static_cast<const TWRadioGroup&>(o), r); break;
+    case wotDataBarChart: PaintBarChart(p, static_cast<const TWBarChart&>(o), r); break;
     default: PaintPlaceholder(p, o, r); break;
   }
 }

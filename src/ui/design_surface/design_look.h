@@ -8,6 +8,7 @@
 #include "core/base/color.h"
 
 class QPainter;
+class QPoint;
 class QRect;
 class QTextDocument;
 
@@ -34,5 +35,9 @@ struct TLookCache {
 // `projectDir` resolves the stored paths of pictures.
 void PaintDesignLook(QPainter& painter, const TWObject& object, const QRect& rect, const QString& projectDir,
                      TLookCache& cache);
+
+// The entry of a data list box or data radio group drawn at `at` when the object is drawn into
+// `rect`; -1 for a point between or below the entries and for other kinds.
+int DataEntryAt(const TWObject& object, const QRect& rect, const QPoint& at);
 
 }  // namespace zindora

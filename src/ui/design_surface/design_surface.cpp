@@ -15,6 +15,7 @@
 #include "core/components/text2.h"
 #include "core/model/html_window.h"
 #include "ui/design_surface/design_control.h"
+#include "ui/design_surface/design_look.h"
 #include "ui/design_surface/page_desktop.h"
 #include "ui/design_surface/selection_frame.h"
 #include "ui/design_surface/surface_host.h"
@@ -247,8 +248,16 @@ void TDesignSurface::ControlReleased(TDesignControl& control, QMouseEvent& event
     ContainerReleased(&control, event);
     return;
   }
-  if (event.button() == Qt::LeftButton && control.rect().contains(event.position().toPoint()))
+  if (event.button() == Qt::LeftButton && control.rect().contains(event.position().toPoint())) {
     SelectComponent(control.Object);
+    ChooseDataEntry(control, event.position().toPoint());
+  }
+}
+
+void TDesignSurface::ChooseDataEntry(TDesignControl& control, const QPoint& at) {
+  if (control.Object.IsFromTemplate) return;
+  const int index = DataEntryAt(control.Object, control.rect(), at);
+  if (index >= 0) Host.ChooseDataEntry(control.Object, index);
 }
 
 void TDesignSurface::ControlDoubleClicked(TDesignControl& control, QMouseEvent& event) {
@@ -335,6 +344,11 @@ void TDesignSurface::FrameReleased(QMouseEvent& event) {
     const auto before = ComponentBounds(*object);
     if (mode == mmMove && before && (before->Left != bounds->Left || before->Top != bounds->Top))
       Host.MoveComponent(*object, bounds->Left, bounds->Top);
+    else if (mode == mmMove && before) {
+      // A click on a selected data list box or radio group chooses the entry under it.
+      if (TDesignControl* control = ControlOf(object))
+        ChooseDataEntry(*control, FFrame->mapToParent(event.position().toPoint()) - control->pos());
+    }
     else if (mode == mmResize && before && *before != *bounds)
       Host.ResizeComponent(*object, *bounds);
   }

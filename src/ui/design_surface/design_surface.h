@@ -87,6 +87,9 @@ class TDesignSurface : public QScrollArea {
   bool IsActiveContainer(const TDesignControl* container) const;
   // Selects what a click chose (nothing when it chose nothing).
   void SelectComponent(TWObject& clicked);
+  // A click at `at` (the control's coordinates) on a data list box or radio group of the window
+  // chooses the entry there, as one edit.
+  void ChooseDataEntry(TDesignControl& control, const QPoint& at);
   void SelectPage();
   void ClickActiveForm(TWObject& form);
   void FitDesktop();

@@ -39,6 +39,8 @@ public:
   virtual void CommitRichText(TWObject& area, const std::string& content) = 0;
   // A text area was opened for typing: its tool bars follow it until it is left.
   virtual void TextAreaOpened(TInPlaceTextEditor& editor) = 0;
+  // The user chose entry `index` of a data list box or data radio group on the surface.
+  virtual void ChooseDataEntry(TWObject& view, int index) = 0;
 
   // The component menu at a point of the screen.
   virtual void ShowComponentMenu(const QPoint& globalPos) = 0;

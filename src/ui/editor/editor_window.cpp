@@ -235,6 +235,10 @@ void TfmEditor::ResizeComponent(TWObject& component, const TDesignRect& rect) {
 
 void TfmEditor::CommitRichText(TWObject& area, const std::string& content) { Session.CommitRichText(area, content); }
 
+void TfmEditor::ChooseDataEntry(TWObject& view, int index) {
+  Session.Apply(std::make_unique<TDataChoiceEdit>(view, index));
+}
+
 void TfmEditor::LeaveTextArea() {
   for (const auto& [window, surface] : FSurfaces)
     if (TInPlaceTextEditor* editor = surface->OpenEditor()) editor->Finish();

@@ -70,6 +70,7 @@ class TfmEditor : public QWidget, public TSurfaceHost {
   void ResizeComponent(TWObject& component, const TDesignRect& rect) override;
   void CommitRichText(TWObject& area, const std::string& content) override;
   void TextAreaOpened(TInPlaceTextEditor& editor) override;
+  void ChooseDataEntry(TWObject& view, int index) override;
   void ShowComponentMenu(const QPoint& globalPos) override;
 
  signals:
