@@ -82,7 +82,7 @@ TEST_F(BuildCommand, TheExampleProjectBuilds) {
   for (const char* file : {"index.htm", "Mannschaften.htm", "Kontakt.htm", "Chronik.htm", "css/index.css",
                            "javascript/Kontakt.js", "images/logo.png", "images/mannschaft.png",
                            "images/textbox/index_Willkommen/image1.png", "Spielplan.htm", "Mitgliederliste.htm",
-                           "javascript/publicsql.js", "ptf/mitglieder.ptf", "ptf/mannschaften.ptf", "ptf/spieltermine.ptf"})
+                           "javascript/publicsql.js", "ptf/vereinsmitglieder.ptf", "ptf/mannschaften.ptf", "ptf/spieltermine.ptf"})
     EXPECT_TRUE(fs::exists(Dir / "website" / file)) << file;
   EXPECT_FALSE(fs::exists(Dir / "website" / "Basis.htm"));
   EXPECT_FALSE(fs::exists(Dir / "website" / "Unterseite.htm"));

@@ -49,7 +49,7 @@ TEST_F(UnreadableInput, PipesAreRefusedAtOnce) {
       {"vorlagen/Basis.ttp", "build --all-pages PROJECT", 1, "not done: Fehler beim Laden der Datei"},
       {"bilder/logo.png", "build PROJECT", 1, "not copied: DIR/bilder/logo.png"},
       // A table file of the data pages: its views show no data, and it is not copied.
-      {"datenbank/mitglieder.ptf", "build PROJECT", 1, "not copied: DIR/datenbank/mitglieder.ptf"},
+      {"datenbank/vereinsmitglieder.ptf", "build PROJECT", 1, "not copied: DIR/datenbank/vereinsmitglieder.ptf"},
       // The desktop file only says which windows were open: without it none is.
       {"Verein.dsk", "build PROJECT", 1, "no page is open"},
       // A text area whose side file cannot be read shows no text, as when it is missing.

@@ -113,13 +113,13 @@ class TestMenuTreeDialog : public QObject {
   void okIsOneEditCancelChangesNothing() {
     TDialogFixture f;
     QVERIFY(f.Open("Basis", "Hauptmenue"));
-    const std::string before = "Start Verein .Chronik .Mannschaften Kontakt";
+    const std::string before = "Start Verein .Chronik .Mannschaften .Spielplan .Mitglieder Kontakt";
     QCOMPARE(Outline(Structure(f).WPages), before);
     QCOMPARE(OutlineOn(f, "Kontakt", "Basis_Unterseite_Hauptmenue"), before);
     const QString summary = f.Cell(Row);
     QCOMPARE(summary, QStringLiteral("Start, Verein, Chronik..."));
 
-    const std::string edited = "Start Kontakt Impressum Verein .Mannschaften Chronik";
+    const std::string edited = "Start Kontakt Impressum Verein .Mannschaften .Spielplan .Mitglieder Chronik";
     const auto work = [&](bool ok) {
       return Work<TdlgEditMenuStructure>([&, ok](TdlgEditMenuStructure& d) {
         QTreeWidget* tree = d.tvMenuStructure;
@@ -130,14 +130,14 @@ class TestMenuTreeDialog : public QObject {
         QCOMPARE(d.lPageName->text(), QStringLiteral("Kontakt"));
         QVERIFY(d.btnUp->isVisible() && !d.btnDown->isVisible() && d.btnRight->isVisible() && !d.btnLeft->isVisible());
         d.btnUp->click();
-        QCOMPARE(Shown(tree), "Start Kontakt Verein .Chronik .Mannschaften");
+        QCOMPARE(Shown(tree), "Start Kontakt Verein .Chronik .Mannschaften .Spielplan .Mitglieder");
         QCOMPARE(Chosen(tree), "Kontakt");
         {
           TScriptedUser user({NewEntry("  Impressum ", "Kontakt")});
           d.btnNew->click();
           QVERIFY(user.Done());
         }
-        QCOMPARE(Shown(tree), "Start Kontakt Impressum Verein .Chronik .Mannschaften");
+        QCOMPARE(Shown(tree), "Start Kontakt Impressum Verein .Chronik .Mannschaften .Spielplan .Mitglieder");
         QCOMPARE(Chosen(tree), "Impressum");
         Click(tree, "Chronik");
         d.aNodeLeft->trigger();
@@ -200,29 +200,29 @@ class TestMenuTreeDialog : public QObject {
       QVERIFY(d.btnDelete->isVisible());
       QVERIFY(!d.btnUp->isVisible() && !d.btnDown->isVisible() && !d.btnLeft->isVisible());
 
-      Click(tree, "Mannschaften");
+      Click(tree, "Mitglieder");
       QVERIFY(d.btnUp->isVisible() && !d.btnDown->isVisible() && d.btnLeft->isVisible() && d.btnRight->isVisible());
       QVERIFY(d.aNodeUp->isEnabled() && !d.aNodeDown->isEnabled());
       Click(tree, "Chronik");
       QVERIFY(!d.btnUp->isVisible() && d.btnDown->isVisible() && !d.btnRight->isVisible());
       d.btnUp->click();  // hidden: nothing happens
       d.aNodeUp->trigger();
-      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften Kontakt");
+      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften .Spielplan .Mitglieder Kontakt");
 
       Click(tree, "Verein");
       Click(tree, "Kontakt", Qt::ControlModifier);
       d.btnRight->click();
-      QCOMPARE(Shown(tree), "Start .Verein ..Chronik ..Mannschaften .Kontakt");
+      QCOMPARE(Shown(tree), "Start .Verein ..Chronik ..Mannschaften ..Spielplan ..Mitglieder .Kontakt");
       QVERIFY(Item(tree, "Start")->isExpanded());
       QCOMPARE(Chosen(tree), "Verein Kontakt");
       d.btnLeft->click();
-      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften Kontakt");
+      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften .Spielplan .Mitglieder Kontakt");
 
       // Collapsed entries stay collapsed through a move.
       Item(tree, "Verein")->setExpanded(false);
       Click(tree, "Verein");
       d.btnDown->click();
-      QCOMPARE(Shown(tree), "Start Kontakt Verein .Chronik .Mannschaften");
+      QCOMPARE(Shown(tree), "Start Kontakt Verein .Chronik .Mannschaften .Spielplan .Mitglieder");
       QVERIFY(!Item(tree, "Verein")->isExpanded());
 
       QTreeWidgetItem* start = Item(tree, "Start");
@@ -302,7 +302,7 @@ class TestMenuTreeDialog : public QObject {
       TScriptedUser user({Work<TdlgNewMenuStructureItem>(grid)});
       d.btnNewChild->click();
       QVERIFY(user.Done());
-      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften Kontakt .Training .Termine");
+      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften .Spielplan .Mitglieder Kontakt .Training .Termine");
       QCOMPARE(Chosen(tree), "Termine");
       QCOMPARE(d.lPageName->text(), QStringLiteral("Verein"));
 
@@ -317,13 +317,13 @@ class TestMenuTreeDialog : public QObject {
       })});
       d.btnNew->click();
       QVERIFY(again.Done());
-      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften Kontakt .Training .Termine");
+      QCOMPARE(Shown(tree), "Start Verein .Chronik .Mannschaften .Spielplan .Mitglieder Kontakt .Training .Termine");
       d.btnOK->click();
     })}));
     const auto& pages = Structure(f).WPages;
-    QCOMPARE(Outline(pages), "Start Verein .Chronik .Mannschaften Kontakt .Training .Termine");
-    QCOMPARE(pages[5].PageInfo->Name, std::string("Mannschaften"));
-    QCOMPARE(pages[6].PageInfo->Name, std::string("Verein"));
+    QCOMPARE(Outline(pages), "Start Verein .Chronik .Mannschaften .Spielplan .Mitglieder Kontakt .Training .Termine");
+    QCOMPARE(pages[7].PageInfo->Name, std::string("Mannschaften"));
+    QCOMPARE(pages[8].PageInfo->Name, std::string("Verein"));
   }
 };
 

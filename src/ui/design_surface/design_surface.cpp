@@ -73,7 +73,8 @@ void TDesignSurface::Build(const TWObject* needed) {
   while (progress) {
     progress = false;
     for (const auto& component : FWindow.PageComponents) {
-      if (FControls.count(component.get()) || !HasControl(*component)) continue;
+      // A slot is empty while a component is being taken out of the list.
+      if (!component || FControls.count(component.get()) || !HasControl(*component)) continue;
       if (!ContainerWidget(component->Parent)) continue;
       if (component->Parent == &FWindow && component.get() != neededTop) {
         const auto bounds = ComponentBounds(*component);
@@ -159,9 +160,15 @@ void TDesignSurface::Changed(const TChange& change) {
       } else if (object && object->WOType == wotListBoxItem) {
         if (TDesignControl* list = ControlOf(object->Parent)) list->Refresh();
       } else if (object && !object->IsPageWindow() && object->PageWindow() == &FWindow && HasControl(*object)) {
-        // It may have come into view.
-        FitDesktop();
-        Build();
+        // It may have come into view: looked at once the model is whole again.
+        if (!BuildPending) {
+          BuildPending = true;
+          QMetaObject::invokeMethod(this, [this] {
+            BuildPending = false;
+            FitDesktop();
+            Build();
+          }, Qt::QueuedConnection);
+        }
       }
       break;
     case ckSelection:
@@ -369,7 +376,7 @@ void TDesignSurface::FitDesktop() {
   // From the model: components far from the view have no control yet.
   QSize size = viewport()->size();
   for (const auto& component : FWindow.PageComponents) {
-    if (component->Parent != &FWindow || !HasControl(*component)) continue;
+    if (!component || component->Parent != &FWindow || !HasControl(*component)) continue;
     const QRect box = ToQRect(*ComponentBounds(*component));
     size = size.expandedTo(QSize(box.right() + 20, box.bottom() + 20));
   }

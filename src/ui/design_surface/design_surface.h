@@ -107,6 +107,7 @@ class TDesignSurface : public QScrollArea {
   TFrameGesture FGesture;
   TWObject* FGestureObject = nullptr;
   QPointer<TInPlaceTextEditor> FTextEditor;
+  bool BuildPending = false;  // a look for components come into view is queued
 };
 
 }  // namespace zindora
