@@ -217,8 +217,8 @@ QIcon CommandIcon(const QStyle* style, TCommandIcon kind) {
 // windows and dialogs follow.
 TfmMain::TfmMain(QWidget* parent)
     : QMainWindow(parent),
-      FUiPort(this),
-      FSession(std::make_unique<TSession>(ProgramDirectory(), FUiPort, &FMetrics, nullptr)) {
+      UiPort(this),
+      EditorSession(std::make_unique<TSession>(ProgramDirectory(), UiPort, &Metrics, nullptr)) {
   setWindowTitle(QString::fromUtf8(kStartCaption));
   CreateActions();
   CreateMenus();
@@ -226,12 +226,12 @@ TfmMain::TfmMain(QWidget* parent)
   CreatePalette();
   Changes = new TChangeAdapter(PrjInfo(), Inspector(), this);
   fmEditor = new TfmEditor(Session(), *Palette, *Changes);
-  fmObjectinspector = new TfmObjectinspector(Inspector(), FUiPort, [this] { return PrjInfo().FileDir; }, *Changes);
-  FDialogs = std::make_unique<TPropertyDialogs>(Session(), *Changes, this);
-  fmObjectinspector->SetDialogs(FDialogs.get());
+  fmObjectinspector = new TfmObjectinspector(Inspector(), UiPort, [this] { return PrjInfo().FileDir; }, *Changes);
+  PropertyDialogs = std::make_unique<TPropertyDialogs>(Session(), *Changes, this);
+  fmObjectinspector->SetDialogs(PropertyDialogs.get());
   Docks = new TProjectDocks(*this, Commands(), *Changes, fmEditor, fmObjectinspector);
-  FListsDock = Docks->dockPageList;
-  FListsDock->installEventFilter(this);
+  ListsDock = Docks->dockPageList;
+  ListsDock->installEventFilter(this);
   fmProjectOptions = new TfmProjectOptions(this);
   AboutBox = new TAboutBox(QString::fromStdString(ProgInfo().ProgVersion), this);
   fmWebView = new TfmWebView(this);
@@ -248,10 +248,10 @@ TfmMain::~TfmMain() {
   fmEditor = nullptr;
   delete fmObjectinspector;
   fmObjectinspector = nullptr;
-  FDialogs.reset();
+  PropertyDialogs.reset();
   delete Changes;
   Changes = nullptr;
-  FSession.reset();
+  EditorSession.reset();
 }
 
 void TfmMain::CreateActions() {
@@ -368,7 +368,7 @@ void TfmMain::ShowCommandState() {
 }
 
 void TfmMain::ShowEditCommands() {
-  const TSession& session = *FSession;
+  const TSession& session = *EditorSession;
   actUndo->setEnabled(session.CanUndo());
   actUndo->setText(QStringLiteral("&") + QString::fromStdString(session.UndoCaption()));
   actRedo->setEnabled(session.CanRedo());
@@ -394,23 +394,23 @@ void TfmMain::OpenWebPage(bool contact) {
 // window's own size changes, so the lists get their width back right after.
 void TfmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  FLastSize = size();
+  LastSize = size();
   QTimer::singleShot(0, this, [this] {
-    QDockWidget* lists = FListsDock;
+    QDockWidget* lists = ListsDock;
     if (!lists || lists->isFloating() || !lists->isVisible()) return;
-    if (FListsWidth < 0) {
-      FListsWidth = lists->width();  // as first laid out
+    if (ListsWidth < 0) {
+      ListsWidth = lists->width();  // as first laid out
       return;
     }
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    resizeDocks({lists, Docks->dockEditor}, {FListsWidth, width() - FListsWidth - separator}, Qt::Horizontal);
+    resizeDocks({lists, Docks->dockEditor}, {ListsWidth, width() - ListsWidth - separator}, Qt::Horizontal);
   });
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
   // A resize of the lists while the window keeps its size is the user's choice.
-  if (watched == FListsDock && event->type() == QEvent::Resize && size() == FLastSize)
-    FListsWidth = FListsDock->width();
+  if (watched == ListsDock && event->type() == QEvent::Resize && size() == LastSize)
+    ListsWidth = ListsDock->width();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -463,7 +463,7 @@ void TfmMain::CreatePalette() {
   bar->setObjectName(QStringLiteral("tbPalette"));
   bar->setMovable(false);
   bar->setFloatable(false);
-  Palette = new TComponentPalette(FUiPort, bar);
+  Palette = new TComponentPalette(UiPort, bar);
   bar->addWidget(Palette);
 }
 

@@ -39,14 +39,14 @@ class TfmMain : public QMainWindow {
   explicit TfmMain(QWidget* parent = nullptr);
   ~TfmMain() override;
 
-  TSession& Session() { return *FSession; }
-  TProgInfo& ProgInfo() { return FSession->ProgInfo(); }
-  TPrjInfo& PrjInfo() { return FSession->PrjInfo(); }
-  TTextContentBuffer& TextContentBuffer() { return FSession->TextContentBuffer(); }
-  TObjectInspector& Inspector() { return FSession->Inspector(); }
-  TProjectCommands& Commands() { return FSession->Commands(); }
+  TSession& Session() { return *EditorSession; }
+  TProgInfo& ProgInfo() { return EditorSession->ProgInfo(); }
+  TPrjInfo& PrjInfo() { return EditorSession->PrjInfo(); }
+  TTextContentBuffer& TextContentBuffer() { return EditorSession->TextContentBuffer(); }
+  TObjectInspector& Inspector() { return EditorSession->Inspector(); }
+  TProjectCommands& Commands() { return EditorSession->Commands(); }
   // The property dialogs of the inspector's ellipsis buttons.
-  TPropertyDialogs& Dialogs() { return *FDialogs; }
+  TPropertyDialogs& Dialogs() { return *PropertyDialogs; }
   // Shows the commands' caption, enabled state and open windows again.
   void ShowCommandState();
   // Opens a project file as "Projekt öffnen" does after its dialog.
@@ -128,16 +128,16 @@ class TfmMain : public QMainWindow {
   void ShowProjectOptions();
   void OpenWebPage(bool contact);
 
-  TQtMetrics FMetrics;
-  TQtUiPort FUiPort;
-  std::unique_ptr<TSession> FSession;
-  std::unique_ptr<TPropertyDialogs> FDialogs;
+  TQtMetrics Metrics;
+  TQtUiPort UiPort;
+  std::unique_ptr<TSession> EditorSession;
+  std::unique_ptr<TPropertyDialogs> PropertyDialogs;
   // "Programm beenden" has closed the project already.
   bool ExitConfirmed = false;
   // The width the user gave the page list and inspector, kept when the window changes size.
-  int FListsWidth = -1;
-  QPointer<QDockWidget> FListsDock;
-  QSize FLastSize;
+  int ListsWidth = -1;
+  QPointer<QDockWidget> ListsDock;
+  QSize LastSize;
 };
 
 }  // namespace zindora

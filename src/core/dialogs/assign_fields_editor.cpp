@@ -18,12 +18,12 @@ std::vector<int> Sorted(std::vector<int> indices, int count) {
 }  // namespace
 
 TAssignFieldsEditor::TAssignFieldsEditor(std::vector<std::string> fields, std::vector<std::string> assigned)
-    : Assigned(std::move(assigned)), FFields(std::move(fields)) {}
+    : Assigned(std::move(assigned)), FieldNames(std::move(fields)) {}
 
 void TAssignFieldsEditor::AddFields(std::vector<int> selected) {
   // With a chosen entry each new one goes after it and takes the choice; without one, at the end.
-  for (int index : Sorted(std::move(selected), static_cast<int>(FFields.size())))
-    Assigned.Put(FFields[static_cast<std::size_t>(index)], true);
+  for (int index : Sorted(std::move(selected), static_cast<int>(FieldNames.size())))
+    Assigned.Put(FieldNames[static_cast<std::size_t>(index)], true);
 }
 
 bool TAssignFieldsEditor::Delete(std::vector<int> selected) {

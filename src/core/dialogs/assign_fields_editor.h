@@ -13,7 +13,7 @@ class TAssignFieldsEditor {
 public:
   TAssignFieldsEditor(std::vector<std::string> fields, std::vector<std::string> assigned);
 
-  const std::vector<std::string>& Fields() const { return FFields; }
+  const std::vector<std::string>& Fields() const { return FieldNames; }
   TItemList<std::string> Assigned;
 
   // ">>": the fields at `selected` (indices into Fields), in list order, go after the chosen
@@ -25,7 +25,7 @@ public:
   bool Delete(std::vector<int> selected);
 
 private:
-  std::vector<std::string> FFields;
+  std::vector<std::string> FieldNames;
 };
 
 }  // namespace zindora

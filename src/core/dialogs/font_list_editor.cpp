@@ -19,17 +19,17 @@ std::vector<std::string> UniqueFontFamilies(std::vector<std::string> fonts) {
 }
 
 TFontListEditor::TFontListEditor(const std::vector<std::string>& installedFonts)
-    : FInstalled(UniqueFontFamilies(installedFonts)) {}
+    : Installed(UniqueFontFamilies(installedFonts)) {}
 
 void TFontListEditor::SetFonts(std::vector<std::string> fonts) {
   List = TItemList<std::string>(std::move(fonts));
-  FGroupOpen = false;
+  GroupShown = false;
 }
 
 void TFontListEditor::New() {
   List.Choose(-1);
-  FEditNew = true;
-  FGroupOpen = true;
+  EditNew = true;
+  GroupShown = true;
   Option = TFontOption::Generic;
   GenericIndex = 1;
   OtherText.clear();
@@ -38,19 +38,19 @@ void TFontListEditor::New() {
 bool TFontListEditor::Change() {
   if (!List.HasChoice()) return false;
   const std::string& font = List.At(List.Chosen());
-  FEditNew = false;
-  FGroupOpen = true;
+  EditNew = false;
+  GroupShown = true;
   OtherText.clear();
   if (const int generic = GenericFamilyIndex(font); generic >= 0) {
     Option = TFontOption::Generic;
     GenericIndex = generic;
     return true;
   }
-  const auto installed = std::find_if(FInstalled.begin(), FInstalled.end(),
+  const auto installed = std::find_if(Installed.begin(), Installed.end(),
                                       [&](const std::string& name) { return SameTextAscii(name, font); });
-  if (installed != FInstalled.end()) {
+  if (installed != Installed.end()) {
     Option = TFontOption::System;
-    SystemIndex = static_cast<int>(installed - FInstalled.begin());
+    SystemIndex = static_cast<int>(installed - Installed.begin());
     return true;
   }
   Option = TFontOption::Other;
@@ -59,7 +59,7 @@ bool TFontListEditor::Change() {
 }
 
 std::string TFontListEditor::GroupOk() {
-  FGroupOpen = false;
+  GroupShown = false;
   std::string entry;
   switch (Option) {
     case TFontOption::Generic: {
@@ -67,17 +67,17 @@ std::string TFontListEditor::GroupOk() {
       entry = GenericFamilyWord(entries[static_cast<std::size_t>(std::clamp(GenericIndex, 0, int(entries.size()) - 1))]);
       // Changing a font into the family it already is does not list the family twice.
       for (int i = 0; i < List.Count(); ++i)
-        if (List.At(i) == entry && (FEditNew || i != List.Chosen())) return "Schrift ist bereits vorhanden!";
+        if (List.At(i) == entry && (EditNew || i != List.Chosen())) return "Schrift ist bereits vorhanden!";
       break;
     }
     case TFontOption::System:
-      if (SystemIndex >= 0 && SystemIndex < static_cast<int>(FInstalled.size()))
-        entry = FInstalled[static_cast<std::size_t>(SystemIndex)];
+      if (SystemIndex >= 0 && SystemIndex < static_cast<int>(Installed.size()))
+        entry = Installed[static_cast<std::size_t>(SystemIndex)];
       break;
     case TFontOption::Other: entry = Trim(OtherText); break;
   }
   if (entry.empty()) return "Es wurde kene Schrift eingegeben!";
-  List.Put(entry, FEditNew);
+  List.Put(entry, EditNew);
   return {};
 }
 

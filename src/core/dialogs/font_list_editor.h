@@ -21,7 +21,7 @@ public:
   const std::vector<std::string>& Fonts() const { return List.All(); }
 
   TItemList<std::string> List;
-  const std::vector<std::string>& InstalledFonts() const { return FInstalled; }
+  const std::vector<std::string>& InstalledFonts() const { return Installed; }
 
   // "Neu": the group opens on the generic family "sans-serif" with the text field emptied; the
   // list loses its choice.
@@ -29,7 +29,7 @@ public:
   // "Ändern": the group opens on the chosen font: a generic family as that entry, an installed
   // font as the chosen system font, anything else in the text field. False without a choice.
   bool Change();
-  bool GroupOpen() const { return FGroupOpen; }
+  bool GroupOpen() const { return GroupShown; }
 
   // The group's controls.
   TFontOption Option = TFontOption::Generic;
@@ -43,7 +43,7 @@ public:
   // taken. The group closes either way.
   std::string GroupOk();
   // The group's "Abbrechen": closed without change.
-  void GroupCancel() { FGroupOpen = false; }
+  void GroupCancel() { GroupShown = false; }
 
   // The question "Löschen" asks about the chosen font; empty without a choice.
   std::string DeleteQuestion() const;
@@ -51,9 +51,9 @@ public:
   bool Delete() { return List.DeleteChosen(0); }
 
 private:
-  std::vector<std::string> FInstalled;
-  bool FGroupOpen = false;
-  bool FEditNew = false;
+  std::vector<std::string> Installed;
+  bool GroupShown = false;
+  bool EditNew = false;
 };
 
 // The installed families sorted without regard to case, each once ("Arial" and "arial" are one).

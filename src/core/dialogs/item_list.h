@@ -18,27 +18,27 @@ public:
   const T& At(int index) const { return Items[static_cast<std::size_t>(index)]; }
   T& At(int index) { return Items[static_cast<std::size_t>(index)]; }
 
-  int Chosen() const { return FChosen; }
-  bool HasChoice() const { return FChosen >= 0; }
+  int Chosen() const { return ChosenIndex; }
+  bool HasChoice() const { return ChosenIndex >= 0; }
   // Chooses the entry; an index outside the list chooses none.
-  void Choose(int index) { FChosen = index >= 0 && index < Count() ? index : -1; }
+  void Choose(int index) { ChosenIndex = index >= 0 && index < Count() ? index : -1; }
 
   bool MoveChosen(int delta) {
-    const int target = FChosen + delta;
-    if (FChosen < 0 || target < 0 || target >= Count()) return false;
-    std::swap(Items[static_cast<std::size_t>(FChosen)], Items[static_cast<std::size_t>(target)]);
-    FChosen = target;
+    const int target = ChosenIndex + delta;
+    if (ChosenIndex < 0 || target < 0 || target >= Count()) return false;
+    std::swap(Items[static_cast<std::size_t>(ChosenIndex)], Items[static_cast<std::size_t>(target)]);
+    ChosenIndex = target;
     return true;
   }
 
   // An added entry goes after the chosen one, which it replaces as the choice, or at the end
   // when none is chosen; a changed entry replaces the chosen one.
   void Put(T item, bool isNew) {
-    if (!isNew && FChosen >= 0) {
-      Items[static_cast<std::size_t>(FChosen)] = std::move(item);
-    } else if (FChosen >= 0) {
-      Items.insert(Items.begin() + FChosen + 1, std::move(item));
-      ++FChosen;
+    if (!isNew && ChosenIndex >= 0) {
+      Items[static_cast<std::size_t>(ChosenIndex)] = std::move(item);
+    } else if (ChosenIndex >= 0) {
+      Items.insert(Items.begin() + ChosenIndex + 1, std::move(item));
+      ++ChosenIndex;
     } else {
       Items.push_back(std::move(item));
     }
@@ -47,23 +47,23 @@ public:
   // Inserts at the chosen entry's place (at the end when none is chosen); the new entry becomes
   // the choice.
   void InsertAtChosen(T item) {
-    const int at = FChosen >= 0 ? FChosen : Count();
+    const int at = ChosenIndex >= 0 ? ChosenIndex : Count();
     Items.insert(Items.begin() + at, std::move(item));
-    FChosen = at;
+    ChosenIndex = at;
   }
 
   // Deletes the chosen entry while more than `keep` entries are left; the entry now at its
   // place (or the last one) becomes the choice.
   bool DeleteChosen(int keep) {
-    if (FChosen < 0 || Count() <= keep) return false;
-    Items.erase(Items.begin() + FChosen);
-    if (FChosen >= Count()) FChosen = Count() - 1;
+    if (ChosenIndex < 0 || Count() <= keep) return false;
+    Items.erase(Items.begin() + ChosenIndex);
+    if (ChosenIndex >= Count()) ChosenIndex = Count() - 1;
     return true;
   }
 
 private:
   std::vector<T> Items;
-  int FChosen = -1;
+  int ChosenIndex = -1;
 };
 
 // An item list with the edit group of the options and bar values dialogs: "Hinzufügen" opens the
@@ -75,27 +75,27 @@ public:
   explicit TGroupedItemList(std::vector<T> items) : List(std::move(items)) {}
 
   TItemList<T> List;
-  bool GroupOpen() const { return FGroupOpen; }
-  bool EditNew() const { return FEditNew; }
-  void GroupCancel() { FGroupOpen = false; }
+  bool GroupOpen() const { return GroupShown; }
+  bool EditNew() const { return Adding; }
+  void GroupCancel() { GroupShown = false; }
   bool Delete() { return List.DeleteChosen(1); }
 
 protected:
   // Opens the group for a new item or on the chosen one; false when there is none to change.
   bool OpenGroup(bool isNew) {
     if (!isNew && !List.HasChoice()) return false;
-    FEditNew = isNew;
-    FGroupOpen = true;
+    Adding = isNew;
+    GroupShown = true;
     return true;
   }
   void CloseGroup(T item) {
-    FGroupOpen = false;
-    List.Put(std::move(item), FEditNew);
+    GroupShown = false;
+    List.Put(std::move(item), Adding);
   }
 
 private:
-  bool FGroupOpen = false;
-  bool FEditNew = false;
+  bool GroupShown = false;
+  bool Adding = false;
 };
 
 }  // namespace zindora

@@ -7,67 +7,67 @@
 
 namespace zindora {
 
-TMenuTreeEditor::TMenuTreeEditor(TMenuTree tree) : FTree(std::move(tree)) {}
+TMenuTreeEditor::TMenuTreeEditor(TMenuTree tree) : EditedTree(std::move(tree)) {}
 
 TMenuTree TMenuTreeEditor::Take() {
-  TMenuTree tree = std::move(FTree);
-  FTree = TMenuTree();
-  FFocused = nullptr;
-  FChosen.clear();
+  TMenuTree tree = std::move(EditedTree);
+  EditedTree = TMenuTree();
+  FocusedEntry = nullptr;
+  ChosenEntries.clear();
   return tree;
 }
 
 void TMenuTreeEditor::Choose(TMenuTreeNode* focused, const std::vector<const TMenuTreeNode*>& chosen) {
-  FFocused = FTree.Contains(focused) ? focused : nullptr;
-  FChosen = FTree.ChosenSiblings(FFocused, chosen);
+  FocusedEntry = EditedTree.Contains(focused) ? focused : nullptr;
+  ChosenEntries = EditedTree.ChosenSiblings(FocusedEntry, chosen);
 }
 
 void TMenuTreeEditor::ChooseOnly(TMenuTreeNode* node) { Choose(node, {node}); }
 
 TMenuTreeNode* TMenuTreeEditor::Anchor() const {
-  if (FChosen.empty()) return nullptr;
-  return std::find(FChosen.begin(), FChosen.end(), FFocused) != FChosen.end() ? FFocused : FChosen.front();
+  if (ChosenEntries.empty()) return nullptr;
+  return std::find(ChosenEntries.begin(), ChosenEntries.end(), FocusedEntry) != ChosenEntries.end() ? FocusedEntry : ChosenEntries.front();
 }
 
 TMenuTreeEditor::TActions TMenuTreeEditor::Actions() const {
   TActions actions;
-  if (FChosen.empty()) return actions;
+  if (ChosenEntries.empty()) return actions;
   const TMenuTreeNode* shown = Anchor();
   if (shown->PageInfo) actions.PageName = shown->PageInfo->Name;
-  actions.Up = FTree.CanMoveUp(FChosen);
-  actions.Down = FTree.CanMoveDown(FChosen);
-  actions.Right = FTree.CanMoveRight(FChosen);
-  actions.Left = FTree.CanMoveLeft(FChosen);
-  actions.Delete = FTree.CanDelete(FChosen);
+  actions.Up = EditedTree.CanMoveUp(ChosenEntries);
+  actions.Down = EditedTree.CanMoveDown(ChosenEntries);
+  actions.Right = EditedTree.CanMoveRight(ChosenEntries);
+  actions.Left = EditedTree.CanMoveLeft(ChosenEntries);
+  actions.Delete = EditedTree.CanDelete(ChosenEntries);
   actions.NewChildInFront = true;
   return actions;
 }
 
 void TMenuTreeEditor::NewEntries(const std::vector<TTreeItem>& items) {
   if (items.empty()) return;
-  ChooseOnly(FTree.AddEntries(Anchor(), items));
+  ChooseOnly(EditedTree.AddEntries(Anchor(), items));
 }
 
 void TMenuTreeEditor::NewChildEntries(const std::vector<TTreeItem>& items) {
   if (items.empty()) return;
-  ChooseOnly(FTree.AddChildEntries(Anchor(), items));
+  ChooseOnly(EditedTree.AddChildEntries(Anchor(), items));
 }
 
 bool TMenuTreeEditor::Delete() {
-  if (!FTree.CanDelete(FChosen)) return false;
-  TMenuTreeNode* next = FTree.DeleteEntries(FChosen);
+  if (!EditedTree.CanDelete(ChosenEntries)) return false;
+  TMenuTreeNode* next = EditedTree.DeleteEntries(ChosenEntries);
   ChooseOnly(next);
   return true;
 }
 
-bool TMenuTreeEditor::MoveUp() { return FTree.MoveUp(FChosen); }
-bool TMenuTreeEditor::MoveDown() { return FTree.MoveDown(FChosen); }
-bool TMenuTreeEditor::MoveRight() { return FTree.MoveRight(FChosen); }
-bool TMenuTreeEditor::MoveLeft() { return FTree.MoveLeft(FChosen); }
+bool TMenuTreeEditor::MoveUp() { return EditedTree.MoveUp(ChosenEntries); }
+bool TMenuTreeEditor::MoveDown() { return EditedTree.MoveDown(ChosenEntries); }
+bool TMenuTreeEditor::MoveRight() { return EditedTree.MoveRight(ChosenEntries); }
+bool TMenuTreeEditor::MoveLeft() { return EditedTree.MoveLeft(ChosenEntries); }
 
 bool TMenuTreeEditor::Rename(TMenuTreeNode* node, const std::string& text) {
-  if (FChosen.size() != 1) return false;
-  return FTree.RenameEntry(node, text);
+  if (ChosenEntries.size() != 1) return false;
+  return EditedTree.RenameEntry(node, text);
 }
 
 }  // namespace zindora

@@ -13,7 +13,7 @@ class TMenuTreeEditor {
 public:
   explicit TMenuTreeEditor(TMenuTree tree = TMenuTree());
 
-  const TMenuTree& Tree() const { return FTree; }
+  const TMenuTree& Tree() const { return EditedTree; }
   // Hands the outline out and leaves the editor empty (the dialog empties its tree after use).
   TMenuTree Take();
 
@@ -22,9 +22,9 @@ public:
   void Choose(TMenuTreeNode* focused, const std::vector<const TMenuTreeNode*>& chosen);
   // Only this entry is chosen (none: nothing is).
   void ChooseOnly(TMenuTreeNode* node);
-  TMenuTreeNode* Focused() const { return FFocused; }
+  TMenuTreeNode* Focused() const { return FocusedEntry; }
   // The entries the operations work on: the chosen siblings of the focused entry, in order.
-  const std::vector<TMenuTreeNode*>& Chosen() const { return FChosen; }
+  const std::vector<TMenuTreeNode*>& Chosen() const { return ChosenEntries; }
 
   // What the window shows after every change of the tree or the choice.
   struct TActions {
@@ -62,9 +62,9 @@ private:
   // chosen, else the first chosen one; none without a choice.
   TMenuTreeNode* Anchor() const;
 
-  TMenuTree FTree;
-  TMenuTreeNode* FFocused = nullptr;
-  std::vector<TMenuTreeNode*> FChosen;
+  TMenuTree EditedTree;
+  TMenuTreeNode* FocusedEntry = nullptr;
+  std::vector<TMenuTreeNode*> ChosenEntries;
 };
 
 }  // namespace zindora

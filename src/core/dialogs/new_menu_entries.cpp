@@ -16,70 +16,70 @@ bool Named(const TPageInfo* page) { return page && !page->Name.empty(); }
 bool TNewMenuEntries::TRow::HasText() const { return !TrimMenuText(Text).empty(); }
 bool TNewMenuEntries::TRow::HasPage() const { return Named(Page); }
 
-TNewMenuEntries::TNewMenuEntries(std::vector<TPageInfo*> pages) : FPages(std::move(pages)) {
-  std::erase(FPages, nullptr);
-  if (!FPages.empty()) Page = FPages.front();
-  FRows.resize(static_cast<std::size_t>(std::max<int>(MinRowCount, static_cast<int>(FPages.size()))));
+TNewMenuEntries::TNewMenuEntries(std::vector<TPageInfo*> pages) : PageChoices(std::move(pages)) {
+  std::erase(PageChoices, nullptr);
+  if (!PageChoices.empty()) Page = PageChoices.front();
+  GridRows.resize(static_cast<std::size_t>(std::max<int>(MinRowCount, static_cast<int>(PageChoices.size()))));
 }
 
-void TNewMenuEntries::SetRowText(const std::string& text) { FRows[static_cast<std::size_t>(FCurrent)].Text = text; }
+void TNewMenuEntries::SetRowText(const std::string& text) { GridRows[static_cast<std::size_t>(Current)].Text = text; }
 
-void TNewMenuEntries::SetRowPage(TPageInfo* page) { FRows[static_cast<std::size_t>(FCurrent)].Page = page; }
+void TNewMenuEntries::SetRowPage(TPageInfo* page) { GridRows[static_cast<std::size_t>(Current)].Page = page; }
 
 int TNewMenuEntries::EnterRow(int row) {
-  if (row < 0 || row >= RowCount() || row == FCurrent) return FCurrent;
-  const TRow& current = FRows[static_cast<std::size_t>(FCurrent)];
-  if (!current.Complete() && !current.Blank()) return FCurrent;
-  if (row > 0 && !FRows[static_cast<std::size_t>(row - 1)].Complete()) return FCurrent;
+  if (row < 0 || row >= RowCount() || row == Current) return Current;
+  const TRow& current = GridRows[static_cast<std::size_t>(Current)];
+  if (!current.Complete() && !current.Blank()) return Current;
+  if (row > 0 && !GridRows[static_cast<std::size_t>(row - 1)].Complete()) return Current;
   if (current.Blank()) {
-    RemoveRow(FCurrent);
+    RemoveRow(Current);
     // The rows below the removed one moved up one.
-    if (row > FCurrent) --row;
+    if (row > Current) --row;
   }
-  FCurrent = row;
-  return FCurrent;
+  Current = row;
+  return Current;
 }
 
 void TNewMenuEntries::RemoveRow(int row) {
-  FRows.erase(FRows.begin() + row);
-  FRows.emplace_back();
+  GridRows.erase(GridRows.begin() + row);
+  GridRows.emplace_back();
 }
 
 bool TNewMenuEntries::CanAddRow() const {
-  return FRows.back().Blank() && FRows[static_cast<std::size_t>(FCurrent)].Complete();
+  return GridRows.back().Blank() && GridRows[static_cast<std::size_t>(Current)].Complete();
 }
 
 bool TNewMenuEntries::AddRow() {
   if (!CanAddRow()) return false;
-  FRows.pop_back();
-  FRows.insert(FRows.begin() + FCurrent, TRow{"neuer Eintrag", nullptr});
+  GridRows.pop_back();
+  GridRows.insert(GridRows.begin() + Current, TRow{"neuer Eintrag", nullptr});
   return true;
 }
 
-void TNewMenuEntries::DeleteRow() { RemoveRow(FCurrent); }
+void TNewMenuEntries::DeleteRow() { RemoveRow(Current); }
 
 void TNewMenuEntries::DeleteAll() {
-  for (TRow& row : FRows) row = TRow();
-  FCurrent = 0;
+  for (TRow& row : GridRows) row = TRow();
+  Current = 0;
 }
 
 bool TNewMenuEntries::RowUp() {
-  if (FCurrent == 0) return false;
-  std::swap(FRows[static_cast<std::size_t>(FCurrent)], FRows[static_cast<std::size_t>(FCurrent - 1)]);
-  --FCurrent;
+  if (Current == 0) return false;
+  std::swap(GridRows[static_cast<std::size_t>(Current)], GridRows[static_cast<std::size_t>(Current - 1)]);
+  --Current;
   return true;
 }
 
 bool TNewMenuEntries::RowDown() {
-  if (FCurrent + 1 >= RowCount()) return false;
-  std::swap(FRows[static_cast<std::size_t>(FCurrent)], FRows[static_cast<std::size_t>(FCurrent + 1)]);
-  ++FCurrent;
+  if (Current + 1 >= RowCount()) return false;
+  std::swap(GridRows[static_cast<std::size_t>(Current)], GridRows[static_cast<std::size_t>(Current + 1)]);
+  ++Current;
   return true;
 }
 
 bool TNewMenuEntries::OkEnabled() const {
   if (!Several) return !TrimMenuText(Text).empty() && Named(Page);
-  const TRow& current = FRows[static_cast<std::size_t>(FCurrent)];
+  const TRow& current = GridRows[static_cast<std::size_t>(Current)];
   return current.Complete() || current.Blank();
 }
 
@@ -91,7 +91,7 @@ std::vector<TTreeItem> TNewMenuEntries::Items() const {
     return items;
   }
   // The rules leave no row half filled but the current one, which OK requires complete or blank.
-  for (const TRow& row : FRows)
+  for (const TRow& row : GridRows)
     if (row.Complete()) items.push_back({TrimMenuText(row.Text), row.Page});
   return items;
 }

@@ -20,7 +20,7 @@ public:
   // text empty, an empty grid whose first row is current.
   explicit TNewMenuEntries(std::vector<TPageInfo*> pages);
 
-  const std::vector<TPageInfo*>& Pages() const { return FPages; }
+  const std::vector<TPageInfo*>& Pages() const { return PageChoices; }
 
   // "Mehrere Einträge hinzufügen" rather than "Ein Eintrag hinzufügen".
   bool Several = false;
@@ -36,9 +36,9 @@ public:
     bool Complete() const { return HasText() && HasPage(); }
     bool Blank() const { return !HasText() && !HasPage(); }
   };
-  const std::vector<TRow>& Rows() const { return FRows; }
-  int RowCount() const { return static_cast<int>(FRows.size()); }
-  int CurrentRow() const { return FCurrent; }
+  const std::vector<TRow>& Rows() const { return GridRows; }
+  int RowCount() const { return static_cast<int>(GridRows.size()); }
+  int CurrentRow() const { return Current; }
   // The cells of the current row as the user fills them.
   void SetRowText(const std::string& text);
   void SetRowPage(TPageInfo* page);
@@ -71,9 +71,9 @@ public:
 private:
   void RemoveRow(int row);
 
-  std::vector<TPageInfo*> FPages;
-  std::vector<TRow> FRows;
-  int FCurrent = 0;
+  std::vector<TPageInfo*> PageChoices;
+  std::vector<TRow> GridRows;
+  int Current = 0;
 };
 
 }  // namespace zindora

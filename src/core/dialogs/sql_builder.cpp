@@ -39,8 +39,8 @@ std::string TTableFieldChoice::TableName() const { return Entry(Tables, Table); 
 std::string TTableFieldChoice::FieldName() const { return Entry(Fields, Field); }
 
 TSQLBuilder::TSQLBuilder(std::string databasePath, TFormatSettings format)
-    : FDatabasePath(std::move(databasePath)), FFormat(format) {
-  if (!FDatabasePath.empty() && FDatabasePath.back() != '/' && FDatabasePath.back() != '\\') FDatabasePath += '/';
+    : DatabasePath(std::move(databasePath)), Format(format) {
+  if (!DatabasePath.empty() && DatabasePath.back() != '/' && DatabasePath.back() != '\\') DatabasePath += '/';
 }
 
 const std::vector<std::string>& TSQLBuilder::OperatorCaptions() {
@@ -55,24 +55,24 @@ const std::vector<std::string>& TSQLBuilder::ConditionTypeCaptions() {
 }
 
 bool TSQLBuilder::Start() {
-  FTableFiles = TableFileNames(FDatabasePath);
-  FFields.clear();
-  FInfo.Clear();
-  FProgress = TSQLTextProgress{};
+  TableFiles = TableFileNames(DatabasePath);
+  FieldList.clear();
+  Description.Clear();
+  Progress = TSQLTextProgress{};
   Alias.clear();
   UpdateText();
   ShowStep(StepAfterSelect);
-  return !FTableFiles.empty();
+  return !TableFiles.empty();
 }
 
 const std::vector<std::string>& TSQLBuilder::FieldsOf(const std::string& table) {
-  auto it = FFields.find(table);
-  if (it == FFields.end()) {
+  auto it = FieldList.find(table);
+  if (it == FieldList.end()) {
     // A table file that cannot be read offers no field.
     TMemoryTable loaded;
     std::vector<std::string> fields;
-    if (IsPlainFileName(table) && LoadTableFile(FDatabasePath + table, loaded)) fields = loaded.FieldNames();
-    it = FFields.emplace(table, std::move(fields)).first;
+    if (IsPlainFileName(table) && LoadTableFile(DatabasePath + table, loaded)) fields = loaded.FieldNames();
+    it = FieldList.emplace(table, std::move(fields)).first;
   }
   return it->second;
 }
@@ -92,23 +92,23 @@ void TSQLBuilder::Refill(TTableFieldChoice& choice, int table) {
 }
 
 std::vector<std::string> TSQLBuilder::OrderByTables() const {
-  std::vector<std::string> tables = FInfo.SelectTables;
-  for (const std::string& table : FInfo.WhereTables)
+  std::vector<std::string> tables = Description.SelectTables;
+  for (const std::string& table : Description.WhereTables)
     if (!Contains(tables, table)) tables.push_back(table);
   return tables;
 }
 
 void TSQLBuilder::Offer(TSQLBuilderAction action, TSQLGroupKind kind, std::string caption) {
-  FGroups.push_back({action, kind, std::move(caption)});
+  GroupList.push_back({action, kind, std::move(caption)});
 }
 
 bool TSQLBuilder::Offered(TSQLBuilderAction action) const {
-  return std::any_of(FGroups.begin(), FGroups.end(), [action](const auto& g) { return g.Action == action; });
+  return std::any_of(GroupList.begin(), GroupList.end(), [action](const auto& g) { return g.Action == action; });
 }
 
 void TSQLBuilder::ShowStep(TSQLBuilderStep step) {
-  FStep = step;
-  FGroups.clear();
+  CurrentStep = step;
+  GroupList.clear();
   Choice = Choice2 = TableChoice = TTableFieldChoice{};
   Alias.clear();
   StringValue.clear();
@@ -116,8 +116,8 @@ void TSQLBuilder::ShowStep(TSQLBuilderStep step) {
   BooleanValue = true;
   const auto unchosen = [this] {
     std::vector<std::string> tables;
-    for (const std::string& table : FTableFiles)
-      if (!Contains(FInfo.SelectTables, table)) tables.push_back(table);
+    for (const std::string& table : TableFiles)
+      if (!Contains(Description.SelectTables, table)) tables.push_back(table);
     return tables;
   };
   switch (step) {
@@ -125,12 +125,12 @@ void TSQLBuilder::ShowStep(TSQLBuilderStep step) {
       Offer(AddDistinctClick, sgWord, "DISTINCT");
       Offer(AddStarClick, sgWord, "*");
       Offer(AddSelectTabFieldClick, sgTableField);
-      Fill(Choice, FTableFiles, ActTable, ActTableField);
+      Fill(Choice, TableFiles, ActTable, ActTableField);
       break;
     case StepAfterDistinct:
       Offer(AddStarClick, sgWord, "*");
       Offer(AddSelectTabFieldClick, sgTableField);
-      Fill(Choice, FTableFiles, {}, {});
+      Fill(Choice, TableFiles, {}, {});
       break;
     case StepAfterStar:
       Offer(AddTableClick, sgTable);
@@ -140,12 +140,12 @@ void TSQLBuilder::ShowStep(TSQLBuilderStep step) {
       Offer(AddAutoFromClick, sgWord, "FROM");
       Offer(AddAsClick, sgAlias, "AS");
       Offer(AddSelectTabFieldClick, sgTableField, ",");
-      Fill(Choice, FTableFiles, {}, {});
+      Fill(Choice, TableFiles, {}, {});
       break;
     case StepAfterAs:
       Offer(AddAutoFromClick, sgWord, "FROM");
       Offer(AddSelectTabFieldClick, sgTableField, ",");
-      Fill(Choice, FTableFiles, {}, {});
+      Fill(Choice, TableFiles, {}, {});
       break;
     case StepAfterSelectTable:
       Offer(AddTableClick, sgTable, ",");
@@ -161,20 +161,20 @@ void TSQLBuilder::ShowStep(TSQLBuilderStep step) {
       break;
     case StepAfterWhere:
       Offer(AddBracketOpenClick, sgWord, "(");
-      if (FInfo.WhereSections.empty() || SectionNumber(FInfo.WhereSections.back()) != wsNot)
+      if (Description.WhereSections.empty() || SectionNumber(Description.WhereSections.back()) != wsNot)
         Offer(AddNotClick, sgWord, "NOT");
       Offer(AddConditionWithFieldClick, sgCondition);
-      Fill(Choice, FTableFiles, ActTable, ActTableField);
+      Fill(Choice, TableFiles, ActTable, ActTableField);
       Operator = ActWhereCompareOperator;
       ConditionType = Operator == coIs ? ctBooleanString : ActWhereConditionType;
       if (ConditionType == ctBooleanString && Operator != coIs) ConditionType = ctField;
-      if (ConditionType == ctField) Fill(Choice2, FTableFiles, ActTable2, ActTableField2);
+      if (ConditionType == ctField) Fill(Choice2, TableFiles, ActTable2, ActTableField2);
       break;
     case StepAfterAddCondition:
-      if (FInfo.OpenBrackets > 0) Offer(AddBracketCloseClick, sgWord, ")");
+      if (Description.OpenBrackets > 0) Offer(AddBracketCloseClick, sgWord, ")");
       Offer(AddAndClick, sgWord, "AND");
       Offer(AddOrClick, sgWord, "OR");
-      if (FInfo.OpenBrackets == 0) {
+      if (Description.OpenBrackets == 0) {
         Offer(AddOrderByClick, sgWord, "ORDER BY");
         Offer(AddEndeClick, sgWord, "ENDE");
       }
@@ -185,7 +185,7 @@ void TSQLBuilder::ShowStep(TSQLBuilderStep step) {
       break;
     case StepAfterOrderBySelectTabField:
       Offer(AddOrderByNextFieldClick, sgTableField, ",");
-      if (!FInfo.OrderSections.empty() && SectionNumber(FInfo.OrderSections.back()) == osField) {
+      if (!Description.OrderSections.empty() && SectionNumber(Description.OrderSections.back()) == osField) {
         Offer(AddAscClick, sgWord, "ASC");
         Offer(AddDescClick, sgWord, "DESC");
       }
@@ -205,7 +205,7 @@ void TSQLBuilder::ResetWhereChoices() {
   ActTableField2.clear();
 }
 
-void TSQLBuilder::UpdateText() { FText = SQLStatementText(FInfo, FProgress); }
+void TSQLBuilder::UpdateText() { StatementText = SQLStatementText(Description, Progress); }
 
 bool TSQLBuilder::CanAdd(TSQLBuilderAction action) const {
   if (!Offered(action)) return false;
@@ -227,67 +227,67 @@ std::string TSQLBuilder::RightOperandValue() const {
     case ctString: return StringValue;
     case ctNumber: return NumberValue;
     case ctBooleanString: return BooleanValue ? "true" : "false";
-    default: return SQLDateTimeText(DateTime, ConditionType, FFormat);
+    default: return SQLDateTimeText(DateTime, ConditionType, Format);
   }
 }
 
 bool TSQLBuilder::Add(TSQLBuilderAction action) {
   if (!CanAdd(action)) return false;
-  TSQLBuilderStep next = FStep;
+  TSQLBuilderStep next = CurrentStep;
   switch (action) {
     case AddDistinctClick:
-      FInfo.SetFlag(IS_DISTINCT);
+      Description.SetFlag(IS_DISTINCT);
       next = StepAfterDistinct;
       break;
     case AddStarClick:
-      FInfo.SetFlag(IS_ALL);
-      FProgress.FromWritten = true;
+      Description.SetFlag(IS_ALL);
+      Progress.FromWritten = true;
       next = StepAfterStar;
       break;
     case AddSelectTabFieldClick:
-      FInfo.AddSelectField(Choice.TableName() + "=" + Choice.FieldName());
+      Description.AddSelectField(Choice.TableName() + "=" + Choice.FieldName());
       next = StepAfterSelectTabField;
       break;
     case AddAsClick:
-      FInfo.SelectFieldProperties.resize(FInfo.SelectFields.size());
-      if (!FInfo.SelectFieldProperties.empty()) FInfo.SelectFieldProperties.back().Alias = Alias;
+      Description.SelectFieldProperties.resize(Description.SelectFields.size());
+      if (!Description.SelectFieldProperties.empty()) Description.SelectFieldProperties.back().Alias = Alias;
       next = StepAfterAs;
       break;
     case AddAutoFromClick:
-      for (const std::string& entry : FInfo.SelectFields) {
+      for (const std::string& entry : Description.SelectFields) {
         const std::string table = entry.substr(0, entry.find('='));
-        if (!Contains(FInfo.SelectTables, table)) FInfo.SelectTables.push_back(table);
+        if (!Contains(Description.SelectTables, table)) Description.SelectTables.push_back(table);
       }
-      FProgress.FromWritten = true;
-      FProgress.FromTables = FInfo.SelectTables;
+      Progress.FromWritten = true;
+      Progress.FromTables = Description.SelectTables;
       next = StepAfterFrom;
       break;
     case AddTableClick:
-      FInfo.SelectTables.push_back(TableChoice.TableName());
-      FProgress.FromTables.push_back(TableChoice.TableName());
+      Description.SelectTables.push_back(TableChoice.TableName());
+      Progress.FromTables.push_back(TableChoice.TableName());
       next = StepAfterSelectTable;
       break;
     case AddWhereClick:
     case AddBracketOpenClick:
     case AddNotClick:
-      if (action == AddWhereClick) FInfo.SetFlag(IS_WHERE);
+      if (action == AddWhereClick) Description.SetFlag(IS_WHERE);
       if (action == AddBracketOpenClick) {
-        FInfo.WhereSections.push_back("1");
-        ++FInfo.OpenBrackets;
+        Description.WhereSections.push_back("1");
+        ++Description.OpenBrackets;
       }
-      if (action == AddNotClick) FInfo.WhereSections.push_back("0");
+      if (action == AddNotClick) Description.WhereSections.push_back("0");
       ResetWhereChoices();
       next = StepAfterWhere;
       break;
     case AddConditionWithFieldClick: {
       const TConditionType type = Operator == coIs ? ctBooleanString : ConditionType;
-      AddConditionTable(FInfo, FProgress.FromTables, Choice.TableName(), false);
-      FInfo.WhereSections.push_back("3=" + Operand(Choice.TableName(), Choice.FieldName()));
-      FInfo.WhereSections.push_back("4=" + std::to_string(Operator));
+      AddConditionTable(Description, Progress.FromTables, Choice.TableName(), false);
+      Description.WhereSections.push_back("3=" + Operand(Choice.TableName(), Choice.FieldName()));
+      Description.WhereSections.push_back("4=" + std::to_string(Operator));
       // A short time is stored with the number of a time.
-      FInfo.WhereSections.push_back("5=" + std::to_string(type == ctShortTime ? ctTimeString : type));
-      FInfo.WhereSections.push_back("6=" + RightOperandValue());
-      if (type == ctField) AddConditionTable(FInfo, FProgress.FromTables, Choice2.TableName(), true);
+      Description.WhereSections.push_back("5=" + std::to_string(type == ctShortTime ? ctTimeString : type));
+      Description.WhereSections.push_back("6=" + RightOperandValue());
+      if (type == ctField) AddConditionTable(Description, Progress.FromTables, Choice2.TableName(), true);
       // The next condition after AND or OR starts from this one's operands.
       ActTable = Choice.TableName();
       ActTableField = Choice.FieldName();
@@ -299,33 +299,33 @@ bool TSQLBuilder::Add(TSQLBuilderAction action) {
       break;
     }
     case AddBracketCloseClick:
-      FInfo.WhereSections.push_back("2");
-      --FInfo.OpenBrackets;
+      Description.WhereSections.push_back("2");
+      --Description.OpenBrackets;
       next = StepAfterAddCondition;
       break;
     case AddAndClick:
-      FInfo.WhereSections.push_back("7");
+      Description.WhereSections.push_back("7");
       next = StepAfterWhere;
       break;
     case AddOrClick:
-      FInfo.WhereSections.push_back("8");
+      Description.WhereSections.push_back("8");
       next = StepAfterWhere;
       break;
     case AddOrderByClick:
-      FProgress.OrderByWritten = true;
+      Progress.OrderByWritten = true;
       next = StepAfterOrderBy;
       break;
     case AddOrderByFieldClick:
     case AddOrderByNextFieldClick:
-      FInfo.OrderSections.push_back("0=" + Operand(Choice.TableName(), Choice.FieldName()));
+      Description.OrderSections.push_back("0=" + Operand(Choice.TableName(), Choice.FieldName()));
       next = StepAfterOrderBySelectTabField;
       break;
     case AddAscClick:
-      FInfo.OrderSections.push_back("1");
+      Description.OrderSections.push_back("1");
       next = StepAfterOrderBySelectTabField;
       break;
     case AddDescClick:
-      FInfo.OrderSections.push_back("2");
+      Description.OrderSections.push_back("2");
       next = StepAfterOrderBySelectTabField;
       break;
     case AddEndeClick: next = StepFinished; break;
@@ -339,7 +339,7 @@ void TSQLBuilder::ChangeSelectFieldTable(int table) {
   Refill(Choice, table);
   ActTable = Choice.TableName();
   ActTableField = Choice.FieldName();
-  if (FStep == StepAfterSelect) ShowStep(StepAfterSelect);
+  if (CurrentStep == StepAfterSelect) ShowStep(StepAfterSelect);
 }
 
 void TSQLBuilder::ChangeWhereFieldTable(int table) {
@@ -388,7 +388,7 @@ void TSQLBuilder::ChangeOrderByFieldTable(int table) {
   Refill(Choice, table);
   ActTable = Choice.TableName();
   ActTableField = Choice.FieldName();
-  ShowStep(FStep);
+  ShowStep(CurrentStep);
 }
 
 bool AcceptsNumberKey(std::string_view text, std::size_t caret, char32_t key) {

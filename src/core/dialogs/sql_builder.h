@@ -98,12 +98,12 @@ public:
   // no table file: then there is nothing to build and the dialog closes as cancelled.
   bool Start();
 
-  TSQLBuilderStep Step() const { return FStep; }
-  const std::vector<TSQLBuilderGroup>& Groups() const { return FGroups; }
-  const std::string& Text() const { return FText; }
-  const TSQLInfo& Info() const { return FInfo; }
+  TSQLBuilderStep Step() const { return CurrentStep; }
+  const std::vector<TSQLBuilderGroup>& Groups() const { return GroupList; }
+  const std::string& Text() const { return StatementText; }
+  const TSQLInfo& Info() const { return Description; }
   // "OK" is enabled once the statement is finished.
-  bool Finished() const { return FStep == StepFinished; }
+  bool Finished() const { return CurrentStep == StepFinished; }
 
   // The values of the work controls, which the next "+" reads.
   TTableFieldChoice Choice;   // select field, left operand or sort field
@@ -158,15 +158,15 @@ private:
   const std::vector<std::string>& FieldsOf(const std::string& table);
   std::vector<std::string> OrderByTables() const;
 
-  std::string FDatabasePath;
-  TFormatSettings FFormat;
-  std::vector<std::string> FTableFiles;
-  std::map<std::string, std::vector<std::string>> FFields;  // read once per statement
-  TSQLBuilderStep FStep = StepAfterSelect;
-  std::vector<TSQLBuilderGroup> FGroups;
-  TSQLInfo FInfo;
-  TSQLTextProgress FProgress;
-  std::string FText;
+  std::string DatabasePath;
+  TFormatSettings Format;
+  std::vector<std::string> TableFiles;
+  std::map<std::string, std::vector<std::string>> FieldList;  // read once per statement
+  TSQLBuilderStep CurrentStep = StepAfterSelect;
+  std::vector<TSQLBuilderGroup> GroupList;
+  TSQLInfo Description;
+  TSQLTextProgress Progress;
+  std::string StatementText;
 };
 
 // The key filter of the number field: whether `key` typed at `caret` into `text` is taken.

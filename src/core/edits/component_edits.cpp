@@ -77,11 +77,11 @@ TRichTextEdit::TRichTextEdit(TWObject& area, std::string content)
 bool TRichTextEdit::Perform() { return SetRichTextWithCopies(*Area, Content); }
 
 TDataChoiceEdit::TDataChoiceEdit(TWObject& view, int index)
-    : TEdit(WindowOf(view), "Auswahl in " + view.WName), FView(&view), FIndex(index) {}
+    : TEdit(WindowOf(view), "Auswahl in " + view.WName), View(&view), Index(index) {}
 
 bool TDataChoiceEdit::Perform() {
-  if (auto* list = dynamic_cast<TWDataListBox*>(FView)) return list->ListBoxClick(FIndex);
-  if (auto* radio = dynamic_cast<TWDataRadioGroup*>(FView)) return radio->StringGridClick(FIndex);
+  if (auto* list = dynamic_cast<TWDataListBox*>(View)) return list->ListBoxClick(Index);
+  if (auto* radio = dynamic_cast<TWDataRadioGroup*>(View)) return radio->StringGridClick(Index);
   return false;
 }
 

@@ -125,8 +125,8 @@ public:
   bool Perform() override;
 
 private:
-  TWObject* FView;
-  int FIndex;
+  TWObject* View;
+  int Index;
 };
 
 // The names of the edits.

@@ -35,14 +35,14 @@ bool HasControl(const TWObject& object) { return object.WOType != wotComboBox &&
 }  // namespace
 
 TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString projectDir, QWidget* parent)
-    : QScrollArea(parent), FWindow(window), Host(host), FProjectDir(std::move(projectDir)) {
+    : QScrollArea(parent), EditedWindow(window), Host(host), ProjectFolder(std::move(projectDir)) {
   setObjectName(QStringLiteral("ScrollBox"));
   setWidgetResizable(false);
-  FDesktop = new TPageDesktop(*this, nullptr);
-  setWidget(FDesktop);
-  FFrame = new TSelectionFrame(*this, FDesktop);
-  FBand = new QRubberBand(QRubberBand::Rectangle, FDesktop);
-  FBand->setObjectName(QStringLiteral("RubberBand"));
+  PageArea = new TPageDesktop(*this, nullptr);
+  setWidget(PageArea);
+  SelectionFrame = new TSelectionFrame(*this, PageArea);
+  BandWidget = new QRubberBand(QRubberBand::Rectangle, PageArea);
+  BandWidget->setObjectName(QStringLiteral("RubberBand"));
   FitDesktop();
   Build();
   PaintFrame();
@@ -52,12 +52,12 @@ TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString
 }
 
 TDesignSurface::~TDesignSurface() {
-  for (auto& [object, control] : FControls) const_cast<TWObject*>(object)->VisComp = nullptr;
+  for (auto& [object, control] : Controls) const_cast<TWObject*>(object)->VisComp = nullptr;
 }
 
 QRect TDesignSurface::LiveArea() const {
-  const QRect shown(-FDesktop->x(), -FDesktop->y(), viewport()->width(), viewport()->height());
-  return shown.adjusted(-shown.width() / 4, -shown.height() / 4, shown.width() / 4, shown.height() / 4);
+  const QRect shown(-PageArea->x(), -PageArea->y(), viewport()->width(), viewport()->height());
+  return shown.adjusted(-shown.width() / 8, -shown.height() / 8, shown.width() / 8, shown.height() / 8);
 }
 
 void TDesignSurface::Build(const TWObject* needed) {
@@ -66,17 +66,17 @@ void TDesignSurface::Build(const TWObject* needed) {
   // when they are scrolled near, or when they are needed (selected, opened for typing).
   const QRect live = LiveArea();
   const TWObject* neededTop = needed;
-  while (neededTop && neededTop->Parent && neededTop->Parent != &FWindow) neededTop = neededTop->Parent;
+  while (neededTop && neededTop->Parent && neededTop->Parent != &EditedWindow) neededTop = neededTop->Parent;
   // A form's control must exist before its children's: take the components in rounds until
   // every one whose container has a control has its own.
   bool progress = true;
   while (progress) {
     progress = false;
-    for (const auto& component : FWindow.PageComponents) {
+    for (const auto& component : EditedWindow.PageComponents) {
       // A slot is empty while a component is being taken out of the list.
-      if (!component || FControls.count(component.get()) || !HasControl(*component)) continue;
+      if (!component || Controls.count(component.get()) || !HasControl(*component)) continue;
       if (!ContainerWidget(component->Parent)) continue;
-      if (component->Parent == &FWindow && component.get() != neededTop) {
+      if (component->Parent == &EditedWindow && component.get() != neededTop) {
         const auto bounds = ComponentBounds(*component);
         if (!live.intersects(ToQRect(*bounds).adjusted(0, 0, 1, 1))) continue;
       }
@@ -87,23 +87,23 @@ void TDesignSurface::Build(const TWObject* needed) {
 }
 
 QWidget* TDesignSurface::ContainerWidget(const TWObject* container) const {
-  if (!container || container == &FWindow) return FDesktop;
+  if (!container || container == &EditedWindow) return PageArea;
   return ControlOf(container);
 }
 
 TDesignControl* TDesignSurface::ControlOf(const TWObject* object) const {
-  const auto it = FControls.find(object);
-  return it == FControls.end() ? nullptr : it->second;
+  const auto it = Controls.find(object);
+  return it == Controls.end() ? nullptr : it->second;
 }
 
 TDesignControl* TDesignSurface::AddControl(TWObject& object) {
   QWidget* parent = ContainerWidget(object.Parent);
   if (!parent || !HasControl(object)) return nullptr;
   auto* control = new TDesignControl(object, *this, parent);
-  FControls[&object] = control;
+  Controls[&object] = control;
   // The stacking order is the order of the window's components: a control goes below the
   // control of the next component in the same container.
-  const auto& list = FWindow.PageComponents;
+  const auto& list = EditedWindow.PageComponents;
   auto it = std::find_if(list.begin(), list.end(), [&object](const auto& c) { return c.get() == &object; });
   TDesignControl* next = nullptr;
   if (it != list.end())
@@ -111,55 +111,55 @@ TDesignControl* TDesignSurface::AddControl(TWObject& object) {
       if ((*it)->Parent == object.Parent) next = ControlOf(it->get());
   if (next) control->stackUnder(next);
   else control->raise();
-  if (FFrame->parentWidget() == parent) FFrame->raise();
+  if (SelectionFrame->parentWidget() == parent) SelectionFrame->raise();
   return control;
 }
 
 void TDesignSurface::RemoveControl(TWObject* object) {
   TDesignControl* control = ControlOf(object);
   if (!control) return;
-  if (FGestureObject == object) CancelGesture();
-  if (control == FFrame->parentWidget() || control->isAncestorOf(FFrame)) {
-    FFrame->hide();
-    FFrame->setParent(FDesktop);
+  if (GestureObject == object) CancelGesture();
+  if (control == SelectionFrame->parentWidget() || control->isAncestorOf(SelectionFrame)) {
+    SelectionFrame->hide();
+    SelectionFrame->setParent(PageArea);
   }
-  if (control == FBand->parentWidget() || control->isAncestorOf(FBand)) {
-    FBand->hide();
-    FBand->setParent(FDesktop);
+  if (control == BandWidget->parentWidget() || control->isAncestorOf(BandWidget)) {
+    BandWidget->hide();
+    BandWidget->setParent(PageArea);
   }
-  for (auto it = FControls.begin(); it != FControls.end();) {
-    if (it->second == control || control->isAncestorOf(it->second)) it = FControls.erase(it);
+  for (auto it = Controls.begin(); it != Controls.end();) {
+    if (it->second == control || control->isAncestorOf(it->second)) it = Controls.erase(it);
     else ++it;
   }
   // The keyboard stays on the page, so the next Ctrl+V still reaches the editor.
   QWidget* focused = QApplication::focusWidget();
   const bool hadFocus = focused && (focused == control || control->isAncestorOf(focused));
   delete control;
-  if (hadFocus) FDesktop->setFocus();
+  if (hadFocus) PageArea->setFocus();
 }
 
 void TDesignSurface::Changed(const TChange& change) {
   TWObject* object = change.Object;
   switch (change.Kind) {
     case ckObjectAdded:
-      if (object && !object->IsPageWindow() && object->PageWindow() == &FWindow && !ControlOf(object)) {
+      if (object && !object->IsPageWindow() && object->PageWindow() == &EditedWindow && !ControlOf(object)) {
         FitDesktop();
         Build();
       }
       break;
     case ckObjectRemoved:
-      if (object && object != &FWindow) RemoveControl(object);
+      if (object && object != &EditedWindow) RemoveControl(object);
       break;
     case ckObjectChanged:
-      if (object == &FWindow) {
-        FDesktop->update();
+      if (object == &EditedWindow) {
+        PageArea->update();
       } else if (TDesignControl* control = ControlOf(object)) {
         control->Refresh();
         FitDesktop();
-        if (FWindow.ActPageComponent == object) PaintFrame();
+        if (EditedWindow.ActPageComponent == object) PaintFrame();
       } else if (object && object->WOType == wotListBoxItem) {
         if (TDesignControl* list = ControlOf(object->Parent)) list->Refresh();
-      } else if (object && !object->IsPageWindow() && object->PageWindow() == &FWindow && HasControl(*object)) {
+      } else if (object && !object->IsPageWindow() && object->PageWindow() == &EditedWindow && HasControl(*object)) {
         // It may have come into view: looked at once the model is whole again.
         if (!BuildPending) {
           BuildPending = true;
@@ -172,59 +172,59 @@ void TDesignSurface::Changed(const TChange& change) {
       }
       break;
     case ckSelection:
-      if (object && object->PageWindow() == &FWindow) PaintFrame();
+      if (object && object->PageWindow() == &EditedWindow) PaintFrame();
       break;
     default: break;
   }
 }
 
 void TDesignSurface::PaintFrame() {
-  if (FGesture.Mode() != mmNone) return;
-  TWObject* selected = FWindow.ActPageComponent;
-  if (selected && selected != &FWindow && !ControlOf(selected)) Build(selected);
-  TDesignControl* control = selected && selected != &FWindow ? ControlOf(selected) : nullptr;
+  if (Gesture.Mode() != mmNone) return;
+  TWObject* selected = EditedWindow.ActPageComponent;
+  if (selected && selected != &EditedWindow && !ControlOf(selected)) Build(selected);
+  TDesignControl* control = selected && selected != &EditedWindow ? ControlOf(selected) : nullptr;
   if (!control) {
-    FFrame->hide();
+    SelectionFrame->hide();
     return;
   }
-  if (FFrame->parentWidget() != control->parentWidget()) FFrame->setParent(control->parentWidget());
+  if (SelectionFrame->parentWidget() != control->parentWidget()) SelectionFrame->setParent(control->parentWidget());
   const TDesignRect frame =
-      FrameBounds(selected->WOType, ToRect(control->geometry()), ToRect(FFrame->geometry()));
-  FFrame->Place(selected->WOType, ToQRect(frame));
+      FrameBounds(selected->WOType, ToRect(control->geometry()), ToRect(SelectionFrame->geometry()));
+  SelectionFrame->Place(selected->WOType, ToQRect(frame));
 }
 
 void TDesignSurface::CancelGesture() {
-  FGesture.Release();
-  FCreate.Release({}, false);
-  FGestureObject = nullptr;
-  FBand->hide();
+  Gesture.Release();
+  CreateGesture.Release({}, false);
+  GestureObject = nullptr;
+  BandWidget->hide();
 }
 
 bool TDesignSurface::IsActiveContainer(const TDesignControl* container) const {
-  TWObject& active = ActiveContainer(FWindow);
-  return container ? &container->Object == &active : &active == &FWindow;
+  TWObject& active = ActiveContainer(EditedWindow);
+  return container ? &container->Object == &active : &active == &EditedWindow;
 }
 
 void TDesignSurface::ContainerPressed(TDesignControl* container, QMouseEvent& event) {
   if (!IsActiveContainer(container)) return;
   Host.CommitInspectorRow();
-  if (!FCreate.Press(ToPoint(event.position().toPoint()))) return;
-  QWidget* area = container ? static_cast<QWidget*>(container) : FDesktop;
-  if (FBand->parentWidget() != area) FBand->setParent(area);
-  FBand->setGeometry(QRect(event.position().toPoint(), QSize(0, 0)));
-  FBand->show();
-  FBand->raise();
+  if (!CreateGesture.Press(ToPoint(event.position().toPoint()))) return;
+  QWidget* area = container ? static_cast<QWidget*>(container) : PageArea;
+  if (BandWidget->parentWidget() != area) BandWidget->setParent(area);
+  BandWidget->setGeometry(QRect(event.position().toPoint(), QSize(0, 0)));
+  BandWidget->show();
+  BandWidget->raise();
 }
 
 void TDesignSurface::ContainerMoved(TDesignControl* container, QMouseEvent& event) {
-  if (FCreate.Mode() != mmCreate || !IsActiveContainer(container)) return;
-  FCreate.Drag(ToPoint(event.position().toPoint()));
-  FBand->setGeometry(ToQRect(FCreate.Band()));
+  if (CreateGesture.Mode() != mmCreate || !IsActiveContainer(container)) return;
+  CreateGesture.Drag(ToPoint(event.position().toPoint()));
+  BandWidget->setGeometry(ToQRect(CreateGesture.Band()));
 }
 
 void TDesignSurface::ContainerReleased(TDesignControl* container, QMouseEvent& event) {
   const QPoint at = event.position().toPoint();
-  QWidget* area = container ? static_cast<QWidget*>(container) : FDesktop;
+  QWidget* area = container ? static_cast<QWidget*>(container) : PageArea;
   const bool active = IsActiveContainer(container);
   // The click comes first, as the toolkit reports it before the button's release.
   if (area->rect().contains(at)) {
@@ -232,13 +232,13 @@ void TDesignSurface::ContainerReleased(TDesignControl* container, QMouseEvent& e
     else if (active) ClickActiveForm(container->Object);
     else SelectComponent(container->Object);
   }
-  if (!active || FCreate.Mode() != mmCreate) return;
-  FBand->hide();
+  if (!active || CreateGesture.Mode() != mmCreate) return;
+  BandWidget->hide();
   const std::optional<TWebObjectType> kind = Host.NewObjectKind();
-  const auto rect = FCreate.Release(ToPoint(at), kind.has_value());
+  const auto rect = CreateGesture.Release(ToPoint(at), kind.has_value());
   if (!rect) return;
   // The new component is selected as if it had been clicked.
-  if (TWObject* created = Host.CreateComponent(FWindow, *kind, container ? &container->Object : nullptr, *rect))
+  if (TWObject* created = Host.CreateComponent(EditedWindow, *kind, container ? &container->Object : nullptr, *rect))
     SelectComponent(*created);
 }
 
@@ -282,34 +282,34 @@ void TDesignSurface::EditTextArea(TWObject& area) {
     open->Finish();
   }
   const auto commit = [this](TWObject& edited, const std::string& content) { Host.CommitRichText(edited, content); };
-  if (auto* text = dynamic_cast<TWText*>(&area)) FTextEditor = TTextAreaEditor::Open(*text, *control, commit);
-  else if (auto* text2 = dynamic_cast<TWText2*>(&area)) FTextEditor = TRichEditor::Open(*text2, *control, commit);
-  if (FTextEditor) Host.TextAreaOpened(*FTextEditor);
+  if (auto* text = dynamic_cast<TWText*>(&area)) OpenTextEditor = TTextAreaEditor::Open(*text, *control, commit);
+  else if (auto* text2 = dynamic_cast<TWText2*>(&area)) OpenTextEditor = TRichEditor::Open(*text2, *control, commit);
+  if (OpenTextEditor) Host.TextAreaOpened(*OpenTextEditor);
   else QApplication::beep();
 }
 
 void TDesignSurface::SelectComponent(TWObject& clicked) {
-  const auto selection = zindora::ClickComponent(FWindow, clicked);
+  const auto selection = zindora::ClickComponent(EditedWindow, clicked);
   if (!selection) return;
   Host.CommitInspectorRow();
-  ApplySelection(FWindow, *selection);
+  ApplySelection(EditedWindow, *selection);
   Host.ShowRows(*selection->Selected);
   PaintFrame();
 }
 
 void TDesignSurface::SelectPage() {
-  const auto selection = ClickPage(FWindow);
+  const auto selection = ClickPage(EditedWindow);
   if (!selection) return;
   Host.CommitInspectorRow();
-  ApplySelection(FWindow, *selection);
-  Host.ShowRows(FWindow);
+  ApplySelection(EditedWindow, *selection);
+  Host.ShowRows(EditedWindow);
   PaintFrame();
 }
 
 void TDesignSurface::ClickActiveForm(TWObject& form) {
-  const auto selection = zindora::ClickActiveForm(FWindow, form);
+  const auto selection = zindora::ClickActiveForm(EditedWindow, form);
   if (!selection) return;
-  ApplySelection(FWindow, *selection);
+  ApplySelection(EditedWindow, *selection);
   Host.ShowRows(form);
   PaintFrame();
 }
@@ -319,34 +319,34 @@ void TDesignSurface::FramePressed(QMouseEvent& event) {
     Host.ShowComponentMenu(event.globalPosition().toPoint());
     return;
   }
-  TWObject* selected = FWindow.ActPageComponent;
-  if (event.button() != Qt::LeftButton || !selected || selected == &FWindow) return;
-  if (FGesture.Press(selected->WOType, ToRect(FFrame->geometry()), ToPoint(event.position().toPoint())))
-    FGestureObject = selected;
+  TWObject* selected = EditedWindow.ActPageComponent;
+  if (event.button() != Qt::LeftButton || !selected || selected == &EditedWindow) return;
+  if (Gesture.Press(selected->WOType, ToRect(SelectionFrame->geometry()), ToPoint(event.position().toPoint())))
+    GestureObject = selected;
 }
 
 void TDesignSurface::FrameMoved(QMouseEvent& event) {
-  if (FGesture.Mode() == mmNone || !FGestureObject) return;
+  if (Gesture.Mode() == mmNone || !GestureObject) return;
   // The gesture counts in the frame's coordinates as it is now; the widget shows the frame
   // made positive, so the mouse is taken relative to the gesture's frame.
-  const QPoint inParent = FFrame->mapToParent(event.position().toPoint());
-  const TDesignRect& frame = FGesture.Frame();
-  const auto bounds = FGesture.Drag({inParent.x() - frame.Left, inParent.y() - frame.Top});
-  TDesignControl* control = ControlOf(FGestureObject);
+  const QPoint inParent = SelectionFrame->mapToParent(event.position().toPoint());
+  const TDesignRect& frame = Gesture.Frame();
+  const auto bounds = Gesture.Drag({inParent.x() - frame.Left, inParent.y() - frame.Top});
+  TDesignControl* control = ControlOf(GestureObject);
   if (!bounds || !control) return;
   control->setGeometry(ToQRect(*bounds));
-  const TWebObjectType kind = FGestureObject->WOType;
-  const TDesignRect shown = FGesture.Mode() == mmMove ? FGesture.Frame() : FrameBounds(kind, *bounds, FGesture.Frame());
-  FFrame->Place(kind, ToQRect(shown));
-  Host.ShowTrackedBounds(*FGestureObject, *bounds);
+  const TWebObjectType kind = GestureObject->WOType;
+  const TDesignRect shown = Gesture.Mode() == mmMove ? Gesture.Frame() : FrameBounds(kind, *bounds, Gesture.Frame());
+  SelectionFrame->Place(kind, ToQRect(shown));
+  Host.ShowTrackedBounds(*GestureObject, *bounds);
 }
 
 void TDesignSurface::FrameReleased(QMouseEvent& event) {
-  if (event.button() == Qt::RightButton || FGesture.Mode() == mmNone) return;
-  const TMouseMode mode = FGesture.Mode();
-  const auto bounds = FGesture.Release();
-  TWObject* object = FGestureObject;
-  FGestureObject = nullptr;
+  if (event.button() == Qt::RightButton || Gesture.Mode() == mmNone) return;
+  const TMouseMode mode = Gesture.Mode();
+  const auto bounds = Gesture.Release();
+  TWObject* object = GestureObject;
+  GestureObject = nullptr;
   if (object && bounds && FrameGroupOf(object->WOType) != TFrameGroup::PageLike) {
     const auto before = ComponentBounds(*object);
     if (mode == mmMove && before && (before->Left != bounds->Left || before->Top != bounds->Top))
@@ -354,7 +354,7 @@ void TDesignSurface::FrameReleased(QMouseEvent& event) {
     else if (mode == mmMove && before) {
       // A click on a selected data list box or radio group chooses the entry under it.
       if (TDesignControl* control = ControlOf(object))
-        ChooseDataEntry(*control, FFrame->mapToParent(event.position().toPoint()) - control->pos());
+        ChooseDataEntry(*control, SelectionFrame->mapToParent(event.position().toPoint()) - control->pos());
     }
     else if (mode == mmResize && before && *before != *bounds)
       Host.ResizeComponent(*object, *bounds);
@@ -375,12 +375,12 @@ void TDesignSurface::resizeEvent(QResizeEvent* event) {
 void TDesignSurface::FitDesktop() {
   // From the model: components far from the view have no control yet.
   QSize size = viewport()->size();
-  for (const auto& component : FWindow.PageComponents) {
-    if (!component || component->Parent != &FWindow || !HasControl(*component)) continue;
+  for (const auto& component : EditedWindow.PageComponents) {
+    if (!component || component->Parent != &EditedWindow || !HasControl(*component)) continue;
     const QRect box = ToQRect(*ComponentBounds(*component));
     size = size.expandedTo(QSize(box.right() + 20, box.bottom() + 20));
   }
-  if (FDesktop->size() != size) FDesktop->resize(size);
+  if (PageArea->size() != size) PageArea->resize(size);
 }
 
 }  // namespace zindora

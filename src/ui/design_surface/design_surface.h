@@ -32,10 +32,10 @@ class TDesignSurface : public QScrollArea {
   TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString projectDir, QWidget* parent = nullptr);
   ~TDesignSurface() override;
 
-  TWHTMLWindow& Window() const { return FWindow; }
-  const QString& ProjectDir() const { return FProjectDir; }
-  TPageDesktop* Desktop() const { return FDesktop; }
-  TSelectionFrame* Frame() const { return FFrame; }
+  TWHTMLWindow& Window() const { return EditedWindow; }
+  const QString& ProjectDir() const { return ProjectFolder; }
+  TPageDesktop* Desktop() const { return PageArea; }
+  TSelectionFrame* Frame() const { return SelectionFrame; }
   // The control of a component; none when it has none, or none yet: components far from the
   // view get their controls when they are scrolled near or needed.
   TDesignControl* ControlOf(const TWObject* object) const;
@@ -53,7 +53,7 @@ class TDesignSurface : public QScrollArea {
   // the text as one edit through the host.
   void EditTextArea(TWObject& area);
   // The text area open for typing, of either kind; none.
-  TInPlaceTextEditor* OpenEditor() const { return FTextEditor && !FTextEditor->IsFinished() ? FTextEditor.data() : nullptr; }
+  TInPlaceTextEditor* OpenEditor() const { return OpenTextEditor && !OpenTextEditor->IsFinished() ? OpenTextEditor.data() : nullptr; }
   // The same when it is an old or a new text area.
   TTextAreaEditor* TextEditor() const { return qobject_cast<TTextAreaEditor*>(OpenEditor()); }
   TRichEditor* RichEditor() const { return qobject_cast<TRichEditor*>(OpenEditor()); }
@@ -96,17 +96,17 @@ class TDesignSurface : public QScrollArea {
   // The surface asks for a modest size, so that opening a large page does not widen its dock.
   QSize sizeHint() const override { return QSize(640, 480); }
 
-  TWHTMLWindow& FWindow;
+  TWHTMLWindow& EditedWindow;
   TSurfaceHost& Host;
-  QString FProjectDir;
-  TPageDesktop* FDesktop = nullptr;
-  TSelectionFrame* FFrame = nullptr;
-  QRubberBand* FBand = nullptr;
-  std::unordered_map<const TWObject*, TDesignControl*> FControls;
-  TCreateGesture FCreate;
-  TFrameGesture FGesture;
-  TWObject* FGestureObject = nullptr;
-  QPointer<TInPlaceTextEditor> FTextEditor;
+  QString ProjectFolder;
+  TPageDesktop* PageArea = nullptr;
+  TSelectionFrame* SelectionFrame = nullptr;
+  QRubberBand* BandWidget = nullptr;
+  std::unordered_map<const TWObject*, TDesignControl*> Controls;
+  TCreateGesture CreateGesture;
+  TFrameGesture Gesture;
+  TWObject* GestureObject = nullptr;
+  QPointer<TInPlaceTextEditor> OpenTextEditor;
   bool BuildPending = false;  // a look for components come into view is queued
 };
 

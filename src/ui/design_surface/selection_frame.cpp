@@ -17,7 +17,7 @@ TSelectionFrame::TSelectionFrame(TDesignSurface& surface, QWidget* parent) : QWi
 }
 
 void TSelectionFrame::Place(TWebObjectType kind, const QRect& bounds) {
-  FKind = kind;
+  FramedKind = kind;
   setGeometry(bounds);
   UpdateMask();
   show();
@@ -28,7 +28,7 @@ void TSelectionFrame::Place(TWebObjectType kind, const QRect& bounds) {
 // A framed kind's frame takes the mouse on its border only; a tight kind's frame lies on the
 // control and takes it everywhere, as the control itself shows no frame to grab.
 void TSelectionFrame::UpdateMask() {
-  if (FrameGroupOf(FKind) != TFrameGroup::Framed || width() <= 2 * FrameMargin || height() <= 2 * FrameMargin) {
+  if (FrameGroupOf(FramedKind) != TFrameGroup::Framed || width() <= 2 * FrameMargin || height() <= 2 * FrameMargin) {
     clearMask();
     return;
   }
@@ -46,7 +46,7 @@ void TSelectionFrame::resizeEvent(QResizeEvent* event) {
 
 void TSelectionFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (HasGreyBorder(FKind)) painter.fillRect(rect(), QColor(0xA0, 0xA0, 0xA4));
+  if (HasGreyBorder(FramedKind)) painter.fillRect(rect(), QColor(0xA0, 0xA0, 0xA4));
   for (const TDesignPoint& corner : HandleCorners(width(), height()))
     painter.fillRect(corner.X, corner.Y, HandleSize, HandleSize, Qt::black);
 }

@@ -18,7 +18,7 @@ class TSelectionFrame : public QWidget {
 
   // Lays the frame over a component of `kind`, in its parent's coordinates.
   void Place(TWebObjectType kind, const QRect& bounds);
-  TWebObjectType Kind() const { return FKind; }
+  TWebObjectType Kind() const { return FramedKind; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,7 +31,7 @@ class TSelectionFrame : public QWidget {
   void UpdateMask();
 
   TDesignSurface& Surface;
-  TWebObjectType FKind = wotPage;
+  TWebObjectType FramedKind = wotPage;
 };
 
 }  // namespace zindora

@@ -51,7 +51,7 @@ TfmEditor::TfmEditor(TSession& session, TComponentPalette& palette, TChangeAdapt
   tbTextFormat2->tbFormat->IsFontInstalled = isFontInstalled;
   layout->addWidget(tbTextFormat);
   layout->addWidget(tbTextFormat2);
-  pcWebPages = new TPageTabBar([this](int index) { return index < FTemplateTabs ? TemplateTabColour : QColor(); },
+  pcWebPages = new TPageTabBar([this](int index) { return index < TemplateTabs ? TemplateTabColour : QColor(); },
                                this);
   pcWebPages->setObjectName(QStringLiteral("pcWebPages"));
   layout->addWidget(pcWebPages);
@@ -68,7 +68,7 @@ TfmEditor::TfmEditor(TSession& session, TComponentPalette& palette, TChangeAdapt
   connect(bbPageClose, &QToolButton::clicked, this, &TfmEditor::CloseRequested);
 
   connect(pcWebPages, &TPageTabBar::currentChanged, this, [this](int index) {
-    if (FShowing) return;
+    if (Showing) return;
     LeaveTextArea();
     emit TabChosen(index);
   });
@@ -79,8 +79,8 @@ TfmEditor::TfmEditor(TSession& session, TComponentPalette& palette, TChangeAdapt
 
 TfmEditor::~TfmEditor() {
   // The surfaces let go of the components' controls before the model frees them.
-  for (auto& [window, surface] : FSurfaces) delete surface;
-  FSurfaces.clear();
+  for (auto& [window, surface] : SurfaceMap) delete surface;
+  SurfaceMap.clear();
 }
 
 void TfmEditor::CreateComponentMenu() {
@@ -130,10 +130,10 @@ bool TfmEditor::event(QEvent* event) {
 }
 
 void TfmEditor::ShowTabs(const TEditorWorkspace& workspace) {
-  FShowing = true;
-  FTemplateTabs = 0;
+  Showing = true;
+  TemplateTabs = 0;
   for (int i = 0; i < workspace.TabCount(); ++i)
-    if (workspace.Tab(i)->WOType == wotTemplate) ++FTemplateTabs;
+    if (workspace.Tab(i)->WOType == wotTemplate) ++TemplateTabs;
   while (pcWebPages->count() > workspace.TabCount()) pcWebPages->removeTab(pcWebPages->count() - 1);
   for (int i = 0; i < workspace.TabCount(); ++i) {
     // The caption leaves room for the close button.
@@ -142,21 +142,21 @@ void TfmEditor::ShowTabs(const TEditorWorkspace& workspace) {
     else pcWebPages->addTab(caption);
   }
   // Surfaces of windows that lost their tab go; every tab gets one.
-  for (auto it = FSurfaces.begin(); it != FSurfaces.end();) {
+  for (auto it = SurfaceMap.begin(); it != SurfaceMap.end();) {
     if (workspace.IndexOfTab(it->first) < 0) {
       delete it->second;
-      it = FSurfaces.erase(it);
+      it = SurfaceMap.erase(it);
     } else {
       ++it;
     }
   }
   for (int i = 0; i < workspace.TabCount(); ++i) {
     TWHTMLWindow* window = workspace.Tab(i);
-    if (FSurfaces.count(window)) continue;
+    if (SurfaceMap.count(window)) continue;
     auto* surface = new TDesignSurface(*window, *this, Q(Session.PrjInfo().FileDir), Pages);
     surface->setObjectName(QStringLiteral("ScrollBox") + Q(window->WName));
     Pages->addWidget(surface);
-    FSurfaces[window] = surface;
+    SurfaceMap[window] = surface;
   }
   if (workspace.ActiveTab() >= 0) {
     pcWebPages->setCurrentIndex(workspace.ActiveTab());
@@ -166,14 +166,14 @@ void TfmEditor::ShowTabs(const TEditorWorkspace& workspace) {
       surface->PaintFrame();
     }
   }
-  FShowing = false;
+  Showing = false;
   pcWebPages->update();
   SetCloseButton();
 }
 
 TDesignSurface* TfmEditor::Surface(const TWHTMLWindow* window) const {
-  const auto it = FSurfaces.find(window);
-  return it == FSurfaces.end() ? nullptr : it->second;
+  const auto it = SurfaceMap.find(window);
+  return it == SurfaceMap.end() ? nullptr : it->second;
 }
 
 TDesignSurface* TfmEditor::ActiveSurface() const { return qobject_cast<TDesignSurface*>(Pages->currentWidget()); }
@@ -196,7 +196,7 @@ void TfmEditor::resizeEvent(QResizeEvent* event) {
 }
 
 void TfmEditor::Changed(const TChange& change) {
-  for (auto& [window, surface] : FSurfaces) surface->Changed(change);
+  for (auto& [window, surface] : SurfaceMap) surface->Changed(change);
 }
 
 std::optional<TWebObjectType> TfmEditor::NewObjectKind() const { return Palette.NewObjectKind(); }
@@ -240,7 +240,7 @@ void TfmEditor::ChooseDataEntry(TWObject& view, int index) {
 }
 
 void TfmEditor::LeaveTextArea() {
-  for (const auto& [window, surface] : FSurfaces)
+  for (const auto& [window, surface] : SurfaceMap)
     if (TInPlaceTextEditor* editor = surface->OpenEditor()) editor->Finish();
 }
 

@@ -91,9 +91,9 @@ class TfmEditor : public QWidget, public TSurfaceHost {
 
   TSession& Session;
   TComponentPalette& Palette;
-  std::map<const TWHTMLWindow*, TDesignSurface*> FSurfaces;
-  int FTemplateTabs = 0;  // template tabs come first
-  bool FShowing = false;
+  std::map<const TWHTMLWindow*, TDesignSurface*> SurfaceMap;
+  int TemplateTabs = 0;  // template tabs come first
+  bool Showing = false;
 };
 
 }  // namespace zindora

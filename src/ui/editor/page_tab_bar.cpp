@@ -17,44 +17,44 @@ TPageTabBar::TPageTabBar(std::function<QColor(int)> fill, QWidget* parent) : QWi
 }
 
 QString TPageTabBar::tabText(int index) const {
-  return index >= 0 && index < count() ? FTexts[static_cast<std::size_t>(index)] : QString();
+  return index >= 0 && index < count() ? Texts[static_cast<std::size_t>(index)] : QString();
 }
 
 void TPageTabBar::setTabText(int index, const QString& text) {
   if (index < 0 || index >= count()) return;
-  FTexts[static_cast<std::size_t>(index)] = text;
+  Texts[static_cast<std::size_t>(index)] = text;
   Relayout();
 }
 
 int TPageTabBar::addTab(const QString& text) {
-  FTexts.push_back(text);
+  Texts.push_back(text);
   Relayout();
-  if (FCurrent < 0) setCurrentIndex(0);
+  if (Current < 0) setCurrentIndex(0);
   return count() - 1;
 }
 
 void TPageTabBar::removeTab(int index) {
   if (index < 0 || index >= count()) return;
-  FTexts.erase(FTexts.begin() + index);
+  Texts.erase(Texts.begin() + index);
   Relayout();
-  if (FCurrent >= count() || index < FCurrent) {
-    FCurrent = std::min(FCurrent - (index < FCurrent ? 1 : 0), count() - 1);
-    emit currentChanged(FCurrent);
-  } else if (index == FCurrent) {
-    emit currentChanged(FCurrent < count() ? FCurrent : -1);
+  if (Current >= count() || index < Current) {
+    Current = std::min(Current - (index < Current ? 1 : 0), count() - 1);
+    emit currentChanged(Current);
+  } else if (index == Current) {
+    emit currentChanged(Current < count() ? Current : -1);
   }
   update();
 }
 
 void TPageTabBar::setCurrentIndex(int index) {
-  if (index < 0 || index >= count() || index == FCurrent) return;
-  FCurrent = index;
+  if (index < 0 || index >= count() || index == Current) return;
+  Current = index;
   update();
   emit currentChanged(index);
 }
 
 QRect TPageTabBar::tabRect(int index) const {
-  return index >= 0 && index < static_cast<int>(FRects.size()) ? FRects[static_cast<std::size_t>(index)] : QRect();
+  return index >= 0 && index < static_cast<int>(Rects.size()) ? Rects[static_cast<std::size_t>(index)] : QRect();
 }
 
 QColor TPageTabBar::TabFill(int index) const {
@@ -68,7 +68,7 @@ std::vector<QRect> TPageTabBar::Layout(int width) const {
   std::vector<QRect> rects;
   int x = 0, y = 0;
   const int h = LineHeight();
-  for (const QString& text : FTexts) {
+  for (const QString& text : Texts) {
     const int w = fontMetrics().horizontalAdvance(text) + 2 * TabPadding;
     if (x > 0 && x + w > width) {
       x = 0;
@@ -81,8 +81,8 @@ std::vector<QRect> TPageTabBar::Layout(int width) const {
 }
 
 int TPageTabBar::LineCount() const {
-  if (FRects.empty()) return 0;
-  return FRects.back().bottom() / LineHeight() + 1;
+  if (Rects.empty()) return 0;
+  return Rects.back().bottom() / LineHeight() + 1;
 }
 
 int TPageTabBar::heightForWidth(int width) const {
@@ -94,8 +94,8 @@ QSize TPageTabBar::sizeHint() const { return QSize(200, heightForWidth(width() >
 QSize TPageTabBar::minimumSizeHint() const { return QSize(50, LineHeight()); }
 
 void TPageTabBar::Relayout() {
-  FRects = Layout(width());
-  const int height = FRects.empty() ? LineHeight() : FRects.back().bottom() + 1;
+  Rects = Layout(width());
+  const int height = Rects.empty() ? LineHeight() : Rects.back().bottom() + 1;
   if (minimumHeight() != height) setFixedHeight(height);
   update();
   emit LinesChanged();
@@ -113,7 +113,7 @@ void TPageTabBar::paintEvent(QPaintEvent*) {
     painter.fillRect(r.adjusted(0, 0, -1, -1), TabFill(i));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
-    if (i == FCurrent) painter.fillRect(r.left(), r.top(), r.width() - 1, 2, palette().color(QPalette::Highlight));
+    if (i == Current) painter.fillRect(r.left(), r.top(), r.width() - 1, 2, palette().color(QPalette::Highlight));
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
   }

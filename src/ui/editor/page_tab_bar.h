@@ -14,12 +14,12 @@ class TPageTabBar : public QWidget {
   // `fill` gives the colour of a tab by index; an invalid colour keeps the bar's own.
   explicit TPageTabBar(std::function<QColor(int)> fill, QWidget* parent = nullptr);
 
-  int count() const { return static_cast<int>(FTexts.size()); }
+  int count() const { return static_cast<int>(Texts.size()); }
   QString tabText(int index) const;
   void setTabText(int index, const QString& text);
   int addTab(const QString& text);
   void removeTab(int index);
-  int currentIndex() const { return FCurrent; }
+  int currentIndex() const { return Current; }
   void setCurrentIndex(int index);
   // The tab's rectangle in the bar.
   QRect tabRect(int index) const;
@@ -49,9 +49,9 @@ class TPageTabBar : public QWidget {
   void Relayout();
 
   std::function<QColor(int)> Fill;
-  std::vector<QString> FTexts;
-  std::vector<QRect> FRects;
-  int FCurrent = -1;
+  std::vector<QString> Texts;
+  std::vector<QRect> Rects;
+  int Current = -1;
 };
 
 }  // namespace zindora

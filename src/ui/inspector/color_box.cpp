@@ -26,9 +26,9 @@ TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::activated, this, [this](int index) {
     TColor colour = itemData(index).toInt();
     if (index == count() - 1 && colour == CustomEntry) {
-      const QColor chosen = QColorDialog::getColor(ToQColor(FColor), this);
+      const QColor chosen = QColorDialog::getColor(ToQColor(ShownColor), this);
       if (!chosen.isValid()) {
-        SetColor(FColor);
+        SetColor(ShownColor);
         return;
       }
       colour = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
@@ -39,7 +39,7 @@ TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void TColorBox::SetColor(TColor colour) {
-  FColor = colour;
+  ShownColor = colour;
   Fill();
 }
 
@@ -51,13 +51,13 @@ void TColorBox::Fill() {
     QPixmap swatch(12, 12);
     swatch.fill(ToQColor(colour));
     addItem(QIcon(swatch), Q(StandardColorName(colour)), colour);
-    if (colour == FColor) current = count() - 1;
+    if (colour == ShownColor) current = count() - 1;
   }
   addItem(QStringLiteral("Benutzerdefiniert..."), CustomEntry);
   if (current < 0) {
     QPixmap swatch(12, 12);
-    swatch.fill(ToQColor(FColor));
-    insertItem(0, QIcon(swatch), Q(ColorRowText(FColor)).trimmed(), FColor);
+    swatch.fill(ToQColor(ShownColor));
+    insertItem(0, QIcon(swatch), Q(ColorRowText(ShownColor)).trimmed(), ShownColor);
     current = 0;
   }
   setCurrentIndex(current);

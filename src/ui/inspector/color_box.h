@@ -13,7 +13,7 @@ class TColorBox : public QComboBox {
   explicit TColorBox(QWidget* parent = nullptr);
 
   void SetColor(TColor colour);
-  TColor Color() const { return FColor; }
+  TColor Color() const { return ShownColor; }
 
  signals:
   // The user chose a colour (also the one shown before).
@@ -21,7 +21,7 @@ class TColorBox : public QComboBox {
 
  private:
   void Fill();
-  TColor FColor = clBlack;
+  TColor ShownColor = clBlack;
 };
 
 }  // namespace zindora

@@ -41,13 +41,13 @@ TDurationEditor::TDurationEditor(const std::string& value, QWidget* parent) : QW
       if (Units[i].chopped(1) == unit) index = i;
     if (index >= 0) cbTimeUnits->setCurrentIndex(index);
   }
-  FLast = Value();
+  Last = Value();
   edTimeUnits->installEventFilter(this);
   connect(edTimeUnits, &QLineEdit::editingFinished, this, [this] {
-    if (Value() != FLast) emit Committed(FLast = Value());
+    if (Value() != Last) emit Committed(Last = Value());
   });
   connect(cbTimeUnits, &QComboBox::activated, this, [this] {
-    if (Value() != FLast) emit Committed(FLast = Value());
+    if (Value() != Last) emit Committed(Last = Value());
   });
 }
 

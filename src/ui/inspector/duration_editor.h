@@ -29,7 +29,7 @@ class TDurationEditor : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString FLast;
+  QString Last;
 };
 
 // The value of a duration row: `number` trimmed, a blank and `unit`, for exactly "1" without the

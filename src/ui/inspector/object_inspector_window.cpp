@@ -91,14 +91,14 @@ TfmObjectinspector::TfmObjectinspector(TObjectInspector& inspector, TUiPort& ui,
   vlObjectValues->setItemDelegateForColumn(1, new TSwatchDelegate(vlObjectValues));
   layout->addWidget(vlObjectValues);
   connect(vlObjectValues, &QTableWidget::currentCellChanged, this, [this](int row, int column, int oldRow, int) {
-    if (FBusy) return;
+    if (Busy) return;
     // The caption column cannot be selected: the value cell of the line is taken instead.
     if (column == 0 && row >= 0) {
-      FBusy = true;
+      Busy = true;
       vlObjectValues->setCurrentCell(row, 1);
-      FBusy = false;
+      Busy = false;
     }
-    if (row == oldRow && FEditor) return;
+    if (row == oldRow && Editor) return;
     CommitChanged();
     if (row >= 0 && row < Inspector.Count()) Inspector.SetCurrentLine(row);
     PlaceEditor();
@@ -114,7 +114,7 @@ void TfmObjectinspector::Changed(const TChange& change) {
 
 void TfmObjectinspector::ShowRows() {
   DropEditor();
-  FBusy = true;
+  Busy = true;
   vlObjectValues->clearContents();
   vlObjectValues->setRowCount(Inspector.Count());
   for (int line = 0; line < Inspector.Count(); ++line) {
@@ -129,7 +129,7 @@ void TfmObjectinspector::ShowRows() {
   }
   const int current = Inspector.CurrentLine();
   if (current >= 0 && current < Inspector.Count()) vlObjectValues->setCurrentCell(current, 1);
-  FBusy = false;
+  Busy = false;
   PlaceEditor();
 }
 
@@ -141,15 +141,15 @@ void TfmObjectinspector::ShowValues() {
   for (int line = 0; line < Inspector.Count(); ++line)
     if (QTableWidgetItem* item = vlObjectValues->item(line, 1)) item->setText(Q(Inspector.Row(line).Value));
   // The editor shows the value the row holds now (an old one after a refusal).
-  if (FEditor && Inspector.CurrentRow() && Inspector.CurrentRow()->Value != FShownValue) PlaceEditor();
+  if (Editor && Inspector.CurrentRow() && Inspector.CurrentRow()->Value != ShownValue) PlaceEditor();
 }
 
 void TfmObjectinspector::SelectLine(int line) { vlObjectValues->setCurrentCell(line, 1); }
 
 void TfmObjectinspector::DropEditor() {
-  if (!FEditor) return;
-  QWidget* editor = FEditor;
-  FEditor = nullptr;
+  if (!Editor) return;
+  QWidget* editor = Editor;
+  Editor = nullptr;
   for (int line = 0; line < vlObjectValues->rowCount(); ++line)
     if (vlObjectValues->cellWidget(line, 1) == editor) vlObjectValues->removeCellWidget(line, 1);
 }
@@ -159,9 +159,9 @@ void TfmObjectinspector::PlaceEditor() {
   TWObjectinspectorItem* row = Inspector.CurrentRow();
   const int line = Inspector.CurrentLine();
   if (!row || line >= vlObjectValues->rowCount() || vlObjectValues->currentRow() != line) return;
-  FShownValue = row->Value;
-  FEditor = MakeEditor(*row);
-  if (FEditor) vlObjectValues->setCellWidget(line, 1, FEditor);
+  ShownValue = row->Value;
+  Editor = MakeEditor(*row);
+  if (Editor) vlObjectValues->setCellWidget(line, 1, Editor);
 }
 
 QWidget* TfmObjectinspector::MakeEditor(TWObjectinspectorItem& row) {
@@ -231,17 +231,17 @@ void TfmObjectinspector::Edited(const std::string& text, bool commit) {
 
 void TfmObjectinspector::CommitChanged() {
   const TWObjectinspectorItem* row = Inspector.CurrentRow();
-  if (row && FEditor && row->Value != FShownValue) Commit();
+  if (row && Editor && row->Value != ShownValue) Commit();
 }
 
 void TfmObjectinspector::Commit() {
-  if (FBusy || !Inspector.Object()) return;
-  FBusy = true;
-  FShownValue = Inspector.CurrentRow() ? Inspector.CurrentRow()->Value : std::string();
+  if (Busy || !Inspector.Object()) return;
+  Busy = true;
+  ShownValue = Inspector.CurrentRow() ? Inspector.CurrentRow()->Value : std::string();
   Inspector.Commit();
-  FBusy = false;
+  Busy = false;
   ShowValues();
-  if (FEditor && Inspector.CurrentRow()) FShownValue = Inspector.CurrentRow()->Value;
+  if (Editor && Inspector.CurrentRow()) ShownValue = Inspector.CurrentRow()->Value;
 }
 
 void TfmObjectinspector::SetDialogs(TPropertyDialogs* dialogs) {

@@ -36,7 +36,7 @@ class TfmObjectinspector : public QWidget {
 
   QTableWidget* vlObjectValues = nullptr;
   // The editor over the current value cell; none for read-only rows without a list.
-  QWidget* CurrentEditor() const { return FEditor; }
+  QWidget* CurrentEditor() const { return Editor; }
 
   // Makes a line current (its value cell) as a click would.
   void SelectLine(int line);
@@ -66,9 +66,9 @@ class TfmObjectinspector : public QWidget {
   TUiPort& Ui;
   std::function<std::string()> ProjectDir;
   TPropertyDialogs* Dialogs = nullptr;
-  QWidget* FEditor = nullptr;
-  std::string FShownValue;  // the current row's value when its editor was laid over it
-  bool FBusy = false;
+  QWidget* Editor = nullptr;
+  std::string ShownValue;  // the current row's value when its editor was laid over it
+  bool Busy = false;
 };
 
 }  // namespace zindora

@@ -31,14 +31,14 @@ QString ButtonName(const TPaletteButton& button, bool firstOfKind) {
 TComponentPalette::TComponentPalette(TUiPort& ui, QWidget* parent) : QTabWidget(parent), Ui(ui) {
   setObjectName(QStringLiteral("pcComponents"));
   setDocumentMode(true);
-  FGroup = new QActionGroup(this);
-  FGroup->setExclusive(true);
+  Group = new QActionGroup(this);
+  Group->setExclusive(true);
   for (const char* tab : PaletteTabs) {
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tb") + QLatin1String(tab));
     bar->setIconSize(QSize(24, 24));
     bar->setMovable(false);
-    FToolBars.push_back(bar);
+    ToolBars.push_back(bar);
     addTab(bar, QString::fromUtf8(tab));
   }
   std::vector<TWebObjectType> named;
@@ -50,15 +50,15 @@ TComponentPalette::TComponentPalette(TUiPort& ui, QWidget* parent) : QTabWidget(
         button.Kind && std::find(named.begin(), named.end(), *button.Kind) == named.end();
     if (firstOfKind) named.push_back(*button.Kind);
 
-    auto* action = new QAction(KindIcon(button.Kind.value_or(wotPage)), QString::fromUtf8(button.Hint), FGroup);
+    auto* action = new QAction(KindIcon(button.Kind.value_or(wotPage)), QString::fromUtf8(button.Hint), Group);
     action->setObjectName(ButtonName(button, firstOfKind));
     action->setToolTip(QString::fromUtf8(button.Hint));
     action->setCheckable(true);
     action->setVisible(button.Shown);
     action->setEnabled(button.Enabled);
-    FToolBars[tab]->addAction(action);
+    ToolBars[tab]->addAction(action);
     connect(action, &QAction::triggered, this, [this, i] { ButtonClicked(i); });
-    FButtons.push_back(action);
+    Buttons.push_back(action);
   }
   if (QAction* picture = ButtonOf(wotImage)) picture->setChecked(true);
 }
@@ -67,20 +67,20 @@ void TComponentPalette::ButtonClicked(std::size_t index) {
   const TPaletteButton& button = PaletteButtons[index];
   // The exclusive group has released every other button already.
   if (button.Kind == wotText) Ui.ShowMessage(OldTextAreaNotice, TMsgIcon::Information, "");
-  if (button.Kind) FNewObjectKind = button.Kind;
+  if (button.Kind) ChosenKind = button.Kind;
   emit NewObjectKindChanged();
 }
 
 QAction* TComponentPalette::Button(const QString& tab, const QString& hint) const {
   for (std::size_t i = 0; i < PaletteButtons.size(); ++i)
     if (tab == QString::fromUtf8(PaletteButtons[i].Tab) && hint == QString::fromUtf8(PaletteButtons[i].Hint))
-      return FButtons[i];
+      return Buttons[i];
   return nullptr;
 }
 
 QAction* TComponentPalette::ButtonOf(TWebObjectType kind) const {
   for (std::size_t i = 0; i < PaletteButtons.size(); ++i)
-    if (PaletteButtons[i].Kind == kind && PaletteButtons[i].Shown) return FButtons[i];
+    if (PaletteButtons[i].Kind == kind && PaletteButtons[i].Shown) return Buttons[i];
   return nullptr;
 }
 

@@ -25,13 +25,13 @@ class TComponentPalette : public QTabWidget {
   explicit TComponentPalette(TUiPort& ui, QWidget* parent = nullptr);
 
   // The kind new components are drawn as; none until a button with a kind was clicked.
-  std::optional<TWebObjectType> NewObjectKind() const { return FNewObjectKind; }
+  std::optional<TWebObjectType> NewObjectKind() const { return ChosenKind; }
 
   // The button with that hint on that tab, in the order of the palette's button table; none
   // when there is no such button.
   QAction* Button(const QString& tab, const QString& hint) const;
   // The tool bar of a tab.
-  QToolBar* ToolBar(int tab) const { return FToolBars.at(static_cast<std::size_t>(tab)); }
+  QToolBar* ToolBar(int tab) const { return ToolBars.at(static_cast<std::size_t>(tab)); }
 
   // The first shown button that chooses `kind`; none when no shown button chooses it.
   QAction* ButtonOf(TWebObjectType kind) const;
@@ -43,10 +43,10 @@ class TComponentPalette : public QTabWidget {
   void ButtonClicked(std::size_t index);
 
   TUiPort& Ui;
-  std::vector<QToolBar*> FToolBars;
-  std::vector<QAction*> FButtons;  // by the index of the palette's button table
-  QActionGroup* FGroup = nullptr;
-  std::optional<TWebObjectType> FNewObjectKind;
+  std::vector<QToolBar*> ToolBars;
+  std::vector<QAction*> Buttons;  // by the index of the palette's button table
+  QActionGroup* Group = nullptr;
+  std::optional<TWebObjectType> ChosenKind;
 };
 
 }  // namespace zindora

@@ -39,9 +39,9 @@ TRichEditorBars::TRichEditorBars(QWidget* parent) : QWidget(parent) {
   acUndo = Command(*tbEditing, "acRichUndo", QStringLiteral("Rückgängig"), QKeySequence::Undo);
   acRedo = Command(*tbEditing, "acRichRedo", QStringLiteral("Wiederholen"), QKeySequence::Redo);
   acSelectAll = Command(*tbEditing, "acRichSelectAll", QStringLiteral("Alles markieren"), QKeySequence::SelectAll);
-  connect(acUndo, &QAction::triggered, this, [this] { if (FEditor) FEditor->undo(); });
-  connect(acRedo, &QAction::triggered, this, [this] { if (FEditor) FEditor->redo(); });
-  connect(acSelectAll, &QAction::triggered, this, [this] { if (FEditor) FEditor->selectAll(); });
+  connect(acUndo, &QAction::triggered, this, [this] { if (TextEditor) TextEditor->undo(); });
+  connect(acRedo, &QAction::triggered, this, [this] { if (TextEditor) TextEditor->redo(); });
+  connect(acSelectAll, &QAction::triggered, this, [this] { if (TextEditor) TextEditor->selectAll(); });
 
   tbClipboard = Bar(*this, "tbRichClipboard");
   acCut = Command(*tbClipboard, "acRichCut", QStringLiteral("Ausschneiden"), QKeySequence::Cut);
@@ -50,9 +50,9 @@ TRichEditorBars::TRichEditorBars(QWidget* parent) : QWidget(parent) {
   tbClipboard->addSeparator();
   acFind = Command(*tbClipboard, "acRichFind", QStringLiteral("Suchen..."), QKeySequence::Find);
   acFindNext = Command(*tbClipboard, "acRichFindNext", QStringLiteral("Weitersuchen"), QKeySequence::FindNext);
-  connect(acCut, &QAction::triggered, this, [this] { if (FEditor) FEditor->cut(); });
-  connect(acCopy, &QAction::triggered, this, [this] { if (FEditor) FEditor->copy(); });
-  connect(acPaste, &QAction::triggered, this, [this] { if (FEditor) FEditor->paste(); });
+  connect(acCut, &QAction::triggered, this, [this] { if (TextEditor) TextEditor->cut(); });
+  connect(acCopy, &QAction::triggered, this, [this] { if (TextEditor) TextEditor->copy(); });
+  connect(acPaste, &QAction::triggered, this, [this] { if (TextEditor) TextEditor->paste(); });
   AskSearchText = [this](const QString& last) -> std::optional<QString> {
     bool ok = false;
     const QString text = QInputDialog::getText(window(), QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"),
@@ -61,14 +61,14 @@ TRichEditorBars::TRichEditorBars(QWidget* parent) : QWidget(parent) {
     return text;
   };
   connect(acFind, &QAction::triggered, this, [this] {
-    if (!FEditor || !AskSearchText) return;
-    const std::optional<QString> text = AskSearchText(FSearchText);
+    if (!TextEditor || !AskSearchText) return;
+    const std::optional<QString> text = AskSearchText(SearchText);
     if (!text || text->isEmpty()) return;
-    FSearchText = *text;
-    if (FEditor) FEditor->FindText(FSearchText);
+    SearchText = *text;
+    if (TextEditor) TextEditor->FindText(SearchText);
   });
   connect(acFindNext, &QAction::triggered, this, [this] {
-    if (FEditor && !FSearchText.isEmpty()) FEditor->FindText(FSearchText);
+    if (TextEditor && !SearchText.isEmpty()) TextEditor->FindText(SearchText);
   });
 
   tbFormat = new TTextFormatBar(this);
@@ -79,24 +79,24 @@ TRichEditorBars::TRichEditorBars(QWidget* parent) : QWidget(parent) {
 }
 
 void TRichEditorBars::Attach(TRichEditor* editor) {
-  for (const QMetaObject::Connection& connection : FConnections) disconnect(connection);
-  FConnections.clear();
-  FEditor = editor;
+  for (const QMetaObject::Connection& connection : Connections) disconnect(connection);
+  Connections.clear();
+  TextEditor = editor;
   TInPlaceTextEditor::KeepFocusIn(*this, editor);
   tbFormat->Attach(editor);
   setVisible(editor != nullptr);
   if (!editor) return;
-  FConnections << connect(editor, &QTextEdit::undoAvailable, this, &TRichEditorBars::UpdateCommands)
+  Connections << connect(editor, &QTextEdit::undoAvailable, this, &TRichEditorBars::UpdateCommands)
                << connect(editor, &QTextEdit::redoAvailable, this, &TRichEditorBars::UpdateCommands)
                << connect(editor, &QTextEdit::copyAvailable, this, &TRichEditorBars::UpdateCommands);
   UpdateCommands();
 }
 
 void TRichEditorBars::UpdateCommands() {
-  if (!FEditor) return;
-  acUndo->setEnabled(FEditor->document()->isUndoAvailable());
-  acRedo->setEnabled(FEditor->document()->isRedoAvailable());
-  const bool selected = FEditor->textCursor().hasSelection();
+  if (!TextEditor) return;
+  acUndo->setEnabled(TextEditor->document()->isUndoAvailable());
+  acRedo->setEnabled(TextEditor->document()->isRedoAvailable());
+  const bool selected = TextEditor->textCursor().hasSelection();
   acCut->setEnabled(selected);
   acCopy->setEnabled(selected);
 }

@@ -23,7 +23,7 @@ class TRichEditorBars : public QWidget {
 
   // The area the bars act on; none: the row is hidden.
   void Attach(TRichEditor* editor);
-  TRichEditor* Editor() const { return FEditor; }
+  TRichEditor* Editor() const { return TextEditor; }
 
   QToolBar* tbEditing = nullptr;
   QToolBar* tbClipboard = nullptr;
@@ -44,9 +44,9 @@ class TRichEditorBars : public QWidget {
   // The commands that depend on the text's state, enabled as it stands.
   void UpdateCommands();
 
-  QPointer<TRichEditor> FEditor;
-  QString FSearchText;
-  QList<QMetaObject::Connection> FConnections;
+  QPointer<TRichEditor> TextEditor;
+  QString SearchText;
+  QList<QMetaObject::Connection> Connections;
 };
 
 }  // namespace zindora

@@ -138,12 +138,12 @@ int TTextFormatBar::ColorIndex(TColor color) {
 }
 
 void TTextFormatBar::ColorChosen(int index) {
-  if (FUpdating || !FEditor) return;
+  if (FUpdating || !TextEditor) return;
   const int data = cbTextColor->itemData(index).toInt();
   TColor color = static_cast<TColor>(data);
   if (data == CustomColorEntry) {
-    const TRichTextFormat current = FromQtFormat(FEditor->currentCharFormat(), FEditor->Defaults);
-    const std::optional<TColor> chosen = AskColor ? AskColor(current.Color.value_or(FEditor->Defaults.Color)) : std::nullopt;
+    const TRichTextFormat current = FromQtFormat(TextEditor->currentCharFormat(), TextEditor->Defaults);
+    const std::optional<TColor> chosen = AskColor ? AskColor(current.Color.value_or(TextEditor->Defaults.Color)) : std::nullopt;
     if (!chosen) {
       SelectionChange();  // the box shows the text's colour again
       return;
@@ -160,10 +160,10 @@ void TTextFormatBar::ColorChosen(int index) {
 
 bool TTextFormatBar::eventFilter(QObject* watched, QEvent* event) {
   // Enter in the size field hands the focus back to the text.
-  if (watched == edFontSize && event->type() == QEvent::KeyPress && FEditor) {
+  if (watched == edFontSize && event->type() == QEvent::KeyPress && TextEditor) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-      FEditor->setFocus(Qt::OtherFocusReason);
+      TextEditor->setFocus(Qt::OtherFocusReason);
       return true;
     }
   }
@@ -171,41 +171,41 @@ bool TTextFormatBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTextFormatBar::Attach(TInPlaceTextEditor* editor) {
-  disconnect(FCursorConnection);
-  disconnect(FFormatConnection);
-  FEditor = editor;
+  disconnect(CursorConnection);
+  disconnect(FormatConnection);
+  TextEditor = editor;
   TInPlaceTextEditor::KeepFocusIn(*this, editor);
   setVisible(editor != nullptr);
   if (!editor) return;
-  FCursorConnection = connect(editor, &QTextEdit::cursorPositionChanged, this, &TTextFormatBar::SelectionChange);
-  FFormatConnection = connect(editor, &QTextEdit::currentCharFormatChanged, this, &TTextFormatBar::SelectionChange);
+  CursorConnection = connect(editor, &QTextEdit::cursorPositionChanged, this, &TTextFormatBar::SelectionChange);
+  FormatConnection = connect(editor, &QTextEdit::currentCharFormatChanged, this, &TTextFormatBar::SelectionChange);
   SelectionChange();
 }
 
 void TTextFormatBar::SelectionChange() {
-  if (!FEditor) return;
+  if (!TextEditor) return;
   FUpdating = true;
-  const TRichTextFormat format = FromQtFormat(FEditor->currentCharFormat(), FEditor->Defaults);
+  const TRichTextFormat format = FromQtFormat(TextEditor->currentCharFormat(), TextEditor->Defaults);
   sbFontBold->setChecked(format.Bold);
   sbFontCursive->setChecked(format.Italic);
   sbFontUnderline->setChecked(format.Underline);
-  const QTextCursor cursor = FEditor->textCursor();
+  const QTextCursor cursor = TextEditor->textCursor();
   sbList->setChecked(cursor.currentList() != nullptr);
   edFontSize->setValue(static_cast<int>(format.FontSize));
   cbSelectFontFamily->setCurrentFont(QFont(QString::fromStdString(format.FontFamily)));
   const Qt::Alignment align = cursor.blockFormat().alignment();
   (align & Qt::AlignHCenter ? sbAlignCenter : align & Qt::AlignRight ? sbAlignRight : sbAlignLeft)->setChecked(true);
-  cbTextColor->setCurrentIndex(ColorIndex(format.Color.value_or(FEditor->Defaults.Color)));
+  cbTextColor->setCurrentIndex(ColorIndex(format.Color.value_or(TextEditor->Defaults.Color)));
   FUpdating = false;
 }
 
 void TTextFormatBar::MergeFormat(const QTextCharFormat& format) {
-  if (FUpdating || !FEditor) return;
-  FEditor->mergeCurrentCharFormat(format);
+  if (FUpdating || !TextEditor) return;
+  TextEditor->mergeCurrentCharFormat(format);
 }
 
 void TTextFormatBar::SetFontFamily(const QString& families) {
-  if (FUpdating || !FEditor) return;
+  if (FUpdating || !TextEditor) return;
   const std::string chosen = ChooseFontFamily(families.toStdString(), IsFontInstalled);
   QTextCharFormat format;
   format.setFontFamilies(QStringList{QString::fromStdString(chosen)});
@@ -213,23 +213,23 @@ void TTextFormatBar::SetFontFamily(const QString& families) {
 }
 
 void TTextFormatBar::SetAlign(Qt::Alignment align) {
-  if (FUpdating || !FEditor) return;
-  FEditor->setAlignment(align);
+  if (FUpdating || !TextEditor) return;
+  TextEditor->setAlignment(align);
 }
 
 void TTextFormatBar::SetLink() {
-  if (FUpdating || !FEditor) return;
-  FEditor->SetLink(AskLink);
+  if (FUpdating || !TextEditor) return;
+  TextEditor->SetLink(AskLink);
 }
 
 void TTextFormatBar::SetList(bool isList) {
-  if (FUpdating || !FEditor) return;
-  QTextCursor cursor = FEditor->textCursor();
+  if (FUpdating || !TextEditor) return;
+  QTextCursor cursor = TextEditor->textCursor();
   cursor.beginEditBlock();
   if (isList && !cursor.currentList()) {
     cursor.createList(QTextListFormat::ListDisc);
   } else if (!isList) {
-    for (QTextBlock block = FEditor->document()->findBlock(cursor.selectionStart());
+    for (QTextBlock block = TextEditor->document()->findBlock(cursor.selectionStart());
          block.isValid() && block.position() <= cursor.selectionEnd(); block = block.next()) {
       if (QTextList* list = block.textList()) {
         list->remove(block);

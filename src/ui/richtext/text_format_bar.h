@@ -28,7 +28,7 @@ class TTextFormatBar : public QToolBar {
 
   // The area the bar acts on; none: the bar is hidden.
   void Attach(TInPlaceTextEditor* editor);
-  TInPlaceTextEditor* Editor() const { return FEditor; }
+  TInPlaceTextEditor* Editor() const { return TextEditor; }
 
   // Brings the controls in line with the open area's selection.
   void SelectionChange();
@@ -69,8 +69,8 @@ class TTextFormatBar : public QToolBar {
   int ColorIndex(TColor color);
   void ColorChosen(int index);
 
-  QPointer<TInPlaceTextEditor> FEditor;
-  QMetaObject::Connection FCursorConnection, FFormatConnection;
+  QPointer<TInPlaceTextEditor> TextEditor;
+  QMetaObject::Connection CursorConnection, FormatConnection;
 };
 
 }  // namespace zindora
