@@ -192,7 +192,8 @@ class TestObjectInspector : public QObject {
     QCOMPARE(DurationValue(QStringLiteral("1"), QStringLiteral("Tage")), QStringLiteral("1 Tag"));
   }
 
-  // Ellipsis buttons only where the dialog is there: the picture file, not the font list.
+  // Ellipsis buttons only where a dialog is there to open: without the property dialogs neither
+  // the font list nor the picture file offers one (the editor's dialogs are tested with them).
   void ellipsisOnlyForChoicesThatExist() {
     TInspectorFixture f;
     f.Inspector.Fill(*f.Label);
@@ -201,7 +202,7 @@ class TestObjectInspector : public QObject {
     f.Inspector.Fill(image);
     QWidget* file = f.Select<QWidget>("Dateiname");
     QVERIFY(file);
-    QVERIFY(file->findChild<QToolButton*>(QStringLiteral("EllipsisButton")));
+    QVERIFY(!file->findChild<QToolButton*>(QStringLiteral("EllipsisButton")));
   }
 };
 
