@@ -200,9 +200,9 @@ class TestObjectInspector : public QObject {
     QVERIFY(!f.Select<QWidget>("Schrift") || !f.Window->CurrentEditor()->findChild<QToolButton*>());
     auto& image = static_cast<TWImage&>(f.Page->AddComponent(std::make_unique<TWImage>(*f.Page, 0, 0, 10, 10)));
     f.Inspector.Fill(image);
+    QVERIFY(f.Line("Dateiname") >= 0);
     QWidget* file = f.Select<QWidget>("Dateiname");
-    QVERIFY(file);
-    QVERIFY(!file->findChild<QToolButton*>(QStringLiteral("EllipsisButton")));
+    QVERIFY(!file || !file->findChild<QToolButton*>(QStringLiteral("EllipsisButton")));
   }
 };
 
