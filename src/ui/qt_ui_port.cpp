@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include "platform/desktop_services.h"
+#include "ui/dialogs/dir_open_dialog.h"
+#include "ui/dialogs/file_open_dialog.h"
 
 namespace zindora {
 
@@ -60,6 +62,12 @@ QString QtFileDialogFilter(const std::string& filter) {
 }
 
 TQtUiPort::TQtUiPort(QWidget* parent) : Parent(parent) {}
+
+// A dialog made without any window to belong to is the port's own.
+TQtUiPort::~TQtUiPort() {
+  if (dlgFileOpen && !dlgFileOpen->parent()) delete dlgFileOpen.data();
+  if (dlgDirOpen && !dlgDirOpen->parent()) delete dlgDirOpen.data();
+}
 
 QWidget* TQtUiPort::DialogParent() const { return Parent ? Parent : QApplication::activeWindow(); }
 
@@ -139,13 +147,14 @@ std::optional<std::string> TQtUiPort::SaveFileDialog(const TFileDialogOptions& o
   return FileDialog(options, true);
 }
 
+std::optional<std::string> TQtUiPort::PictureFileDialog(const TFileDialogOptions& options) {
+  if (!dlgFileOpen) dlgFileOpen = new TdlgFileOpen(*this, DialogParent());
+  return dlgFileOpen->Execute(options.Title, options.FileName);
+}
+
 std::optional<std::string> TQtUiPort::DirectoryDialog(const std::string& title, const std::string& start) {
-  QFileDialog dialog(DialogParent(), Q(title));
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  if (!start.empty()) dialog.setDirectory(Q(start));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+  if (!dlgDirOpen) dlgDirOpen = new TdlgDirOpen(DialogParent());
+  return dlgDirOpen->Execute(title, start);
 }
 
 std::string TQtUiPort::OpenAddress(const std::string& address) { return OpenWithDefaultProgram(address); }

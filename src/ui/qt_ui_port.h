@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <string>
@@ -9,12 +10,16 @@ class QWidget;
 
 namespace zindora {
 
+class TdlgDirOpen;
+class TdlgFileOpen;
+
 // The desktop services of the editor: message boxes and questions with German buttons, the
 // file and folder dialogs, the clipboard, opening files and addresses, and the beep.
 class TQtUiPort : public TUiPort {
  public:
   // Dialogs are centred on parent; without one, on the active window.
   explicit TQtUiPort(QWidget* parent = nullptr);
+  ~TQtUiPort() override;
 
   // A message box with an "OK" button; the caption is the application title "Zindora" when
   // none is given.
@@ -28,6 +33,10 @@ class TQtUiPort : public TUiPort {
   // The folder must exist; a name typed without extension gets the default extension. An
   // existing file is replaced without asking. Nothing when cancelled.
   std::optional<std::string> SaveFileDialog(const TFileDialogOptions& options) override;
+  // The picture file dialog with the options' title over their file name; its browse button
+  // opens OpenFileDialog.
+  std::optional<std::string> PictureFileDialog(const TFileDialogOptions& options) override;
+  // The directory dialog with the drive drop-down and the directory tree, opened on `start`.
   std::optional<std::string> DirectoryDialog(const std::string& title, const std::string& start) override;
   std::string OpenAddress(const std::string& address) override;
   void Beep() override;
@@ -39,6 +48,9 @@ class TQtUiPort : public TUiPort {
   std::optional<std::string> FileDialog(const TFileDialogOptions& options, bool save);
 
   QWidget* Parent;
+  // Made once over the dialog parent and reused; made again should that parent be gone.
+  QPointer<TdlgFileOpen> dlgFileOpen;
+  QPointer<TdlgDirOpen> dlgDirOpen;
 };
 
 // The application title, the caption of message boxes and questions.

@@ -2,6 +2,8 @@
 // For the editor's tests (Qt): the user who answers the modal windows.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -57,6 +59,19 @@ inline TScriptedUser::TStep Press(const QString& text, const QString& button, QS
 // Works the modal dialog of type `TDialog` (the first one that shows) with `work`, which ends
 // by closing it (its OK or cancel button); other modal windows are left to later steps. A dialog
 // that `work` left open (a failed check returns early) is cancelled, so the test goes on.
+// Types a path into the file dialog titled `title` and confirms it.
+inline TScriptedUser::TStep TypeFile(const QString& title, const QString& path) {
+  return [=](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog || dialog->windowTitle() != title) return false;
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit) return false;
+    edit->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+    return true;
+  };
+}
+
 template <class TDialog>
 TScriptedUser::TStep Work(std::function<void(TDialog&)> work) {
   return [work = std::move(work)](QWidget* modal) {

@@ -192,16 +192,17 @@ class TestObjectInspector : public QObject {
     QCOMPARE(DurationValue(QStringLiteral("1"), QStringLiteral("Tage")), QStringLiteral("1 Tag"));
   }
 
-  // Ellipsis buttons only where the dialog is there: the picture file, not the font list.
+  // Ellipsis buttons only where a dialog is there to open: without the property dialogs neither
+  // the font list nor the picture file offers one (the editor's dialogs are tested with them).
   void ellipsisOnlyForChoicesThatExist() {
     TInspectorFixture f;
     f.Inspector.Fill(*f.Label);
     QVERIFY(!f.Select<QWidget>("Schrift") || !f.Window->CurrentEditor()->findChild<QToolButton*>());
     auto& image = static_cast<TWImage&>(f.Page->AddComponent(std::make_unique<TWImage>(*f.Page, 0, 0, 10, 10)));
     f.Inspector.Fill(image);
+    QVERIFY(f.Line("Dateiname") >= 0);
     QWidget* file = f.Select<QWidget>("Dateiname");
-    QVERIFY(file);
-    QVERIFY(file->findChild<QToolButton*>(QStringLiteral("EllipsisButton")));
+    QVERIFY(!file || !file->findChild<QToolButton*>(QStringLiteral("EllipsisButton")));
   }
 };
 

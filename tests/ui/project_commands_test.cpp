@@ -41,21 +41,9 @@
 using namespace zindora;
 using zindora::test::Press;
 using zindora::test::TScriptedUser;
+using zindora::test::TypeFile;
 
 namespace {
-
-// Types a path into the file dialog titled `title` and confirms it.
-TScriptedUser::TStep TypeFile(const QString& title, const QString& path) {
-  return [=](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!dialog || dialog->windowTitle() != title) return false;
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!edit) return false;
-    edit->setText(path);
-    static_cast<QDialog*>(dialog)->accept();
-    return true;
-  };
-}
 
 QStringList ListEntries(const QListWidget* list) {
   QStringList entries;

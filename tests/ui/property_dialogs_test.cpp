@@ -3,9 +3,12 @@
 // nothing, and OK being one edit that one Ctrl+Z undoes.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <filesystem>
@@ -25,6 +29,8 @@
 
 #include "core/base/color.h"
 #include "core/components/bar_chart.h"
+#include "core/components/image.h"
+#include "core/data/database.h"
 #include "core/data/data_bar_chart.h"
 #include "core/data/data_source.h"
 #include "core/edits/component_edits.h"
@@ -42,6 +48,8 @@
 #include "ui/dialogs/assign_items_dialog.h"
 #include "ui/dialogs/bar_chart_data_dialog.h"
 #include "ui/dialogs/date_dialog.h"
+#include "ui/dialogs/dir_open_dialog.h"
+#include "ui/dialogs/file_open_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/list_box_entries_dialog.h"
 #include "ui/dialogs/radio_options_dialog.h"
@@ -650,6 +658,96 @@ class TestPropertyDialogs : public QObject {
     QCOMPARE(f.W.actUndo->text().toStdString(), "&Rückgängig: Ändern von Felder an " + changed.WName);
     f.Undo();
     QCOMPARE(static_cast<TWDataSource&>(f.Current()).WAssignedFields, before);
+    QCOMPARE(f.W.actUndo->text(), undoText);
+  }
+
+  // The image's picture: the dialog opens on the current picture's full path in its read-only
+  // field, its browse button puts the chooser's file there; Cancel changes nothing, OK stores
+  // the file relative to the project as one edit that one Ctrl+Z takes back.
+  void pictureFile() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Verein", ""));
+    auto* image = dynamic_cast<TWImage*>(Create(f, wotImage, 300));
+    QVERIFY(image);
+    Set(f, *image, oiiFileName, "bilder\\logo.png");
+    const QString pictures = f.Dir.path() + QStringLiteral("/Verein/bilder/");
+    const QString undoText = f.W.actUndo->text();
+
+    const auto work = [&pictures](bool ok) {
+      return Work<TdlgFileOpen>([&pictures, ok](TdlgFileOpen& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Bilddatei öffnen"));
+        QVERIFY(d.edFileName->isReadOnly());
+        QCOMPARE(QFileInfo(d.edFileName->text()).canonicalFilePath(),
+                 QFileInfo(pictures + QStringLiteral("logo.png")).canonicalFilePath());
+        const TScriptedUser::TStep typePicture =
+            TypeFile(QStringLiteral("Bilddatei öffnen"), pictures + QStringLiteral("pokal.png"));
+        TScriptedUser chooser({[&typePicture](QWidget* modal) {
+          // The chooser marks the current picture once it has read its folder; the user then
+          // types the other one, which takes the mark's place.
+          auto* files = modal->findChild<QListView*>(QStringLiteral("listView"));
+          if (!files || !files->selectionModel()->hasSelection()) return false;
+          files->clearSelection();
+          return typePicture(modal);
+        }});
+        d.btnBrowse->click();
+        QVERIFY(chooser.Done());
+        QCOMPARE(d.edFileName->text(), QDir::toNativeSeparators(pictures + QStringLiteral("pokal.png")));
+        (ok ? d.btnOK : d.btnCancel)->click();
+      });
+    };
+    QVERIFY(f.Run("Dateiname", {work(false)}));
+    QCOMPARE(static_cast<TWImage&>(f.Current()).WFileName, std::string("bilder\\logo.png"));
+    QCOMPARE(f.W.actUndo->text(), undoText);
+    // OK on the picture the image already shows is no change.
+    QVERIFY(f.Run("Dateiname", {Work<TdlgFileOpen>([](TdlgFileOpen& d) { d.btnOK->click(); })}));
+    QCOMPARE(static_cast<TWImage&>(f.Current()).WFileName, std::string("bilder\\logo.png"));
+    QCOMPARE(f.W.actUndo->text(), undoText);
+
+    QVERIFY(f.Run("Dateiname", {work(true)}));
+    QCOMPARE(static_cast<TWImage&>(f.Current()).WFileName, std::string("bilder\\pokal.png"));
+    QCOMPARE(f.Cell("Dateiname"), QStringLiteral("bilder\\pokal.png"));
+    QCOMPARE(f.W.actUndo->text().toStdString(), "&Rückgängig: Ändern von Dateiname an " + f.ComponentName);
+    f.Undo();
+    QCOMPARE(static_cast<TWImage&>(f.Current()).WFileName, std::string("bilder\\logo.png"));
+    QCOMPARE(f.W.actUndo->text(), undoText);
+  }
+
+  // The database's folder: the directory dialog opens on the current folder in the tree of its
+  // drive; Cancel changes nothing, and OK on the same folder makes no edit; OK on another folder
+  // stores it relative to the project, ending in "\\", as one edit that one Ctrl+Z takes back.
+  void databaseFolder() {
+    TDialogFixture f;
+    QVERIFY(f.Open("Verein", ""));
+    const QString project = f.Dir.path() + QStringLiteral("/Verein/");
+    QVERIFY(QDir(project).mkpath(QStringLiteral("tabellen")));
+    auto* database = dynamic_cast<TWDatabase*>(Create(f, wotDatabase, 300));
+    QVERIFY(database);
+    Set(f, *database, oiiPath, "datenbank\\");
+    const QString undoText = f.W.actUndo->text();
+
+    const auto work = [&project](const char* folder, bool ok) {
+      return Work<TdlgDirOpen>([&project, folder, ok](TdlgDirOpen& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Datenbankverzeichnis wählen"));
+        QVERIFY(d.cbDrives->count() > 0);
+        QCOMPARE(d.ChosenDirectory(), QDir::toNativeSeparators(project + QStringLiteral("datenbank")));
+        QVERIFY(d.btnOK->isEnabled());
+        QVERIFY(d.ChooseDirectory(project + QString::fromUtf8(folder)));
+        QCOMPARE(d.tvDirectories->currentIndex().data().toString(), QString::fromUtf8(folder));
+        (ok ? d.btnOK : d.btnCancel)->click();
+      });
+    };
+    QVERIFY(f.Run("Pfad", {work("tabellen", false)}));
+    QCOMPARE(static_cast<TWDatabase&>(f.Current()).WPath, std::string("datenbank\\"));
+    QCOMPARE(f.W.actUndo->text(), undoText);
+    QVERIFY(f.Run("Pfad", {work("datenbank", true)}));
+    QCOMPARE(f.W.actUndo->text(), undoText);
+
+    QVERIFY(f.Run("Pfad", {work("tabellen", true)}));
+    QCOMPARE(static_cast<TWDatabase&>(f.Current()).WPath, std::string("tabellen\\"));
+    QCOMPARE(f.Cell("Pfad"), QStringLiteral("tabellen\\"));
+    QCOMPARE(f.W.actUndo->text().toStdString(), "&Rückgängig: Ändern von Pfad an " + f.ComponentName);
+    f.Undo();
+    QCOMPARE(static_cast<TWDatabase&>(f.Current()).WPath, std::string("datenbank\\"));
     QCOMPARE(f.W.actUndo->text(), undoText);
   }
 

@@ -92,7 +92,7 @@ bool TWImage::FilenameDlg(TObjectInspector& oi) {
   TFileDialogOptions options;
   options.Title = "Bilddatei öffnen";
   options.FileName = PictureFullPath();
-  const auto chosen = ui->OpenFileDialog(options);
+  const auto chosen = ui->PictureFileDialog(options);
   if (!chosen) return false;
   return CommitFileName(oi, *chosen);
 }

@@ -25,6 +25,11 @@ public:
   virtual void ShowMessage(const std::string& text, TMsgIcon icon, const std::string& caption) = 0;
   virtual TMsgAnswer Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons) = 0;
   virtual std::optional<std::string> OpenFileDialog(const TFileDialogOptions& options) = 0;
+  // The picture of an image: the editor shows its picture file dialog (the current path and a
+  // browse button) around the system chooser; elsewhere it is the plain open dialog.
+  virtual std::optional<std::string> PictureFileDialog(const TFileDialogOptions& options) {
+    return OpenFileDialog(options);
+  }
   virtual std::optional<std::string> SaveFileDialog(const TFileDialogOptions& options) = 0;
   virtual std::optional<std::string> DirectoryDialog(const std::string& title, const std::string& start) = 0;
   // Opens a file or web address in its default program; returns an error text, empty on success.

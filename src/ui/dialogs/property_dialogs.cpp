@@ -5,12 +5,14 @@
 
 #include "core/commands/session.h"
 #include "core/components/bar_chart.h"
+#include "core/components/image.h"
 #include "core/components/list_box.h"
 #include "core/components/memo.h"
 #include "core/components/menu_structure.h"
 #include "core/components/radio_group.h"
 #include "core/components/rect_text_object.h"
 #include "core/data/data_bar_chart.h"
+#include "core/data/database.h"
 #include "core/data/data_source.h"
 #include "core/edits/component_edits.h"
 #include "core/model/html_window.h"
@@ -73,6 +75,19 @@ std::function<void()> TPropertyDialogs::OpenerOf(const TWObjectinspectorItem& ro
       if (!source || !source->CanAssignFields()) return {};
       return [this] { EditAssignedFields(); };
     }
+    // The picture file and the folder are asked of the editor's UI port, which shows their
+    // dialogs; the image and the database commit the choice through the inspector themselves.
+    case oiiFileName:
+      if (object->WOType != wotImage) return {};
+      return [this] {
+        if (auto* image = dynamic_cast<TWImage*>(Session.Inspector().Object())) image->FilenameDlg(Session.Inspector());
+      };
+    case oiiPath:
+      if (object->WOType != wotDatabase) return {};
+      return [this] {
+        if (auto* database = dynamic_cast<TWDatabase*>(Session.Inspector().Object()))
+          database->DirectoryDlg(Session.Inspector());
+      };
     default: return {};
   }
 }

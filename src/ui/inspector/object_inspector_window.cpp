@@ -21,7 +21,6 @@
 #include "ui/dialogs/property_dialogs.h"
 #include "ui/inspector/color_box.h"
 #include "ui/inspector/duration_editor.h"
-#include "ui/inspector/value_choosers.h"
 
 namespace zindora {
 
@@ -250,26 +249,14 @@ void TfmObjectinspector::SetDialogs(TPropertyDialogs* dialogs) {
 }
 
 std::function<void()> TfmObjectinspector::ChoiceOf(const TWObjectinspectorItem& row) {
-  const TObjectInspectorItem id = row.ID;
-  const TWObject* object = Inspector.Object();
-  if (!object) return {};
-  if (Dialogs)
-    if (std::function<void()> dialog = Dialogs->OpenerOf(row)) {
-      // The dialog commits through the inspector; what the cell shows follows its change events.
-      return [this, dialog] {
-        CommitChanged();
-        dialog();
-      };
-    }
-  if (id == oiiFileName && object->WOType == wotImage)
-    return [this] {
-      if (const auto value = ChoosePictureFile(Ui, ProjectDir(), Inspector.CurrentRow()->Value)) Edited(*value, true);
-    };
-  if (id == oiiPath && object->WOType == wotDatabase)
-    return [this] {
-      if (const auto value = ChooseDatabaseFolder(Ui, ProjectDir(), Inspector.CurrentRow()->Value)) Edited(*value, true);
-    };
-  return {};
+  if (!Inspector.Object() || !Dialogs) return {};
+  std::function<void()> dialog = Dialogs->OpenerOf(row);
+  if (!dialog) return {};
+  // The dialog commits through the inspector; what the cell shows follows its change events.
+  return [this, dialog] {
+    CommitChanged();
+    dialog();
+  };
 }
 
 }  // namespace zindora
