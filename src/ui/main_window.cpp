@@ -226,7 +226,7 @@ TfmMain::TfmMain(QWidget* parent)
   CreatePalette();
   Changes = new TChangeAdapter(PrjInfo(), Inspector(), this);
   fmEditor = new TfmEditor(Session(), *Palette, *Changes);
-  fmObjectinspector = new TfmObjectinspector(Inspector(), UiPort, [this] { return PrjInfo().FileDir; }, *Changes);
+  fmObjectinspector = new TfmObjectinspector(Inspector(), *Changes);
   PropertyDialogs = std::make_unique<TPropertyDialogs>(Session(), *Changes, this);
   fmObjectinspector->SetDialogs(PropertyDialogs.get());
   Docks = new TProjectDocks(*this, Commands(), *Changes, fmEditor, fmObjectinspector);

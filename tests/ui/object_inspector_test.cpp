@@ -44,7 +44,7 @@ struct TInspectorFixture {
     Project.ActPageObject = Page;
     Label = static_cast<TWLabel*>(&Page->AddComponent(std::make_unique<TWLabel>(*Page, 10, 20, 100, 30)));
     Changes = std::make_unique<TChangeAdapter>(Project, Inspector, nullptr);
-    Window = std::make_unique<TfmObjectinspector>(Inspector, Ui, [] { return std::string("/projekt"); }, *Changes);
+    Window = std::make_unique<TfmObjectinspector>(Inspector, *Changes);
     Window->resize(301, 561);
     Window->show();
   }

@@ -54,7 +54,7 @@ TfmAssignItems::TfmAssignItems(TUiPort& ui, QWidget* parent)
 
   connect(btnSelectAll, &QPushButton::clicked, lbFields, &QListWidget::selectAll);
   connect(lbAssignedFields, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!FShowing) Editor->Assigned.Choose(row);
+    if (!Showing) Editor->Assigned.Choose(row);
   });
   connect(btnAssign, &QPushButton::clicked, this, [this] {
     Editor->AddFields(SelectedRows(lbFields));
@@ -81,12 +81,12 @@ std::optional<std::vector<std::string>> TfmAssignItems::Edit(const std::vector<s
 }
 
 void TfmAssignItems::ShowAssigned() {
-  FShowing = true;
+  Showing = true;
   lbAssignedFields->clear();
   for (const std::string& field : Editor->Assigned.All()) lbAssignedFields->addItem(QText(field));
   // The chosen entry is the one selected.
   lbAssignedFields->setCurrentRow(Editor->Assigned.Chosen());
-  FShowing = false;
+  Showing = false;
 }
 
 std::vector<int> TfmAssignItems::SelectedRows(const QListWidget* list) {

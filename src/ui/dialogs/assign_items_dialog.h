@@ -44,7 +44,7 @@ class TfmAssignItems : public QDialog {
 
   TUiPort& Ui;
   std::unique_ptr<TAssignFieldsEditor> Editor;
-  bool FShowing = false;
+  bool Showing = false;
 };
 
 }  // namespace zindora

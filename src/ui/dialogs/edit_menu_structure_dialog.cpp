@@ -101,35 +101,35 @@ TdlgEditMenuStructure::TdlgEditMenuStructure(QWidget* parent) : QDialog(parent) 
   connect(tvMenuStructure, &QTreeWidget::itemSelectionChanged, this, [this] { ReadChoice(); });
   connect(tvMenuStructure, &QTreeWidget::currentItemChanged, this, [this] { ReadChoice(); });
   connect(tvMenuStructure, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-    if (TMenuTreeNode* node = NodeOf(item); node && !FShowing) node->Expanded = true;
+    if (TMenuTreeNode* node = NodeOf(item); node && !Showing) node->Expanded = true;
   });
   connect(tvMenuStructure, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
-    if (TMenuTreeNode* node = NodeOf(item); node && !FShowing) node->Expanded = false;
+    if (TMenuTreeNode* node = NodeOf(item); node && !Showing) node->Expanded = false;
   });
   // Renaming in place: the entry keeps its old text unless the new one is taken.
   connect(tvMenuStructure, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
     TMenuTreeNode* node = NodeOf(item);
-    if (FShowing || !node) return;
-    FEditor.Rename(node, StdText(item->text(0)));
-    FShowing = true;
+    if (Showing || !node) return;
+    TreeEditor.Rename(node, StdText(item->text(0)));
+    Showing = true;
     item->setText(0, QText(node->Text));
-    FShowing = false;
+    Showing = false;
   });
 }
 
 TdlgNewMenuStructureItem& TdlgEditMenuStructure::NewItemDialog() {
-  if (!FNewItemDialog) FNewItemDialog = new TdlgNewMenuStructureItem(this);
-  return *FNewItemDialog;
+  if (!NewItemWindow) NewItemWindow = new TdlgNewMenuStructureItem(this);
+  return *NewItemWindow;
 }
 
 std::optional<TMenuTree> TdlgEditMenuStructure::Edit(TMenuTree tree, std::vector<TPageInfo*> pages) {
-  FEditor = TMenuTreeEditor(std::move(tree));
+  TreeEditor = TMenuTreeEditor(std::move(tree));
   Pages = std::move(pages);
   ShowTree();
   TreeRefresh();
   tvMenuStructure->setFocus();
   const int result = exec();
-  TMenuTree edited = FEditor.Take();
+  TMenuTree edited = TreeEditor.Take();
   Pages.clear();
   ShowTree();
   if (result != QDialog::Accepted) return std::nullopt;
@@ -137,7 +137,7 @@ std::optional<TMenuTree> TdlgEditMenuStructure::Edit(TMenuTree tree, std::vector
 }
 
 void TdlgEditMenuStructure::ShowTree() {
-  FShowing = true;
+  Showing = true;
   tvMenuStructure->clear();
   Items.clear();
   const std::function<void(const TMenuTreeNode&, QTreeWidgetItem*)> add = [&](const TMenuTreeNode& node,
@@ -149,34 +149,34 @@ void TdlgEditMenuStructure::ShowTree() {
     Items.insert(&node, item);
     for (const auto& child : node.Children()) add(*child, item);
   };
-  for (const auto& node : FEditor.Tree().TopLevel()) add(*node, nullptr);
+  for (const auto& node : TreeEditor.Tree().TopLevel()) add(*node, nullptr);
   for (auto it = Items.cbegin(); it != Items.cend(); ++it) it.value()->setExpanded(it.key()->Expanded);
-  if (QTreeWidgetItem* focused = ItemOf(FEditor.Focused()))
+  if (QTreeWidgetItem* focused = ItemOf(TreeEditor.Focused()))
     tvMenuStructure->setCurrentItem(focused, 0, QItemSelectionModel::NoUpdate);
   tvMenuStructure->clearSelection();
-  for (const TMenuTreeNode* node : FEditor.Chosen())
+  for (const TMenuTreeNode* node : TreeEditor.Chosen())
     if (QTreeWidgetItem* item = ItemOf(node)) item->setSelected(true);
-  FShowing = false;
+  Showing = false;
 }
 
 void TdlgEditMenuStructure::ReadChoice() {
-  if (FShowing) return;
+  if (Showing) return;
   std::vector<const TMenuTreeNode*> chosen;
   for (const QTreeWidgetItem* item : tvMenuStructure->selectedItems()) chosen.push_back(NodeOf(item));
-  FEditor.Choose(NodeOf(tvMenuStructure->currentItem()), chosen);
+  TreeEditor.Choose(NodeOf(tvMenuStructure->currentItem()), chosen);
   // Entries of other levels do not stay chosen beside the focused entry's siblings.
-  if (FEditor.Chosen().size() != chosen.size()) {
-    FShowing = true;
+  if (TreeEditor.Chosen().size() != chosen.size()) {
+    Showing = true;
     for (QTreeWidgetItem* item : tvMenuStructure->selectedItems())
-      if (std::find(FEditor.Chosen().begin(), FEditor.Chosen().end(), NodeOf(item)) == FEditor.Chosen().end())
+      if (std::find(TreeEditor.Chosen().begin(), TreeEditor.Chosen().end(), NodeOf(item)) == TreeEditor.Chosen().end())
         item->setSelected(false);
-    FShowing = false;
+    Showing = false;
   }
   TreeRefresh();
 }
 
 void TdlgEditMenuStructure::TreeRefresh() {
-  const TMenuTreeEditor::TActions actions = FEditor.Actions();
+  const TMenuTreeEditor::TActions actions = TreeEditor.Actions();
   lPageName->setText(QText(actions.PageName));
   const std::pair<QAction*, bool> open[] = {{aNodeUp, actions.Up},         {aNodeDown, actions.Down},
                                             {aNodeRight, actions.Right},   {aNodeLeft, actions.Left},
@@ -193,14 +193,14 @@ void TdlgEditMenuStructure::TreeRefresh() {
 void TdlgEditMenuStructure::AddNew(bool child) {
   const auto items = NewItemDialog().Ask(Pages);
   if (!items) return;
-  if (child) FEditor.NewChildEntries(*items);
-  else FEditor.NewEntries(*items);
+  if (child) TreeEditor.NewChildEntries(*items);
+  else TreeEditor.NewEntries(*items);
   ShowTree();
   TreeRefresh();
 }
 
 void TdlgEditMenuStructure::Operate(bool (TMenuTreeEditor::*operation)()) {
-  if (!(FEditor.*operation)()) return;
+  if (!(TreeEditor.*operation)()) return;
   ShowTree();
   TreeRefresh();
 }

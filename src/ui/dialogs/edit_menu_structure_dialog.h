@@ -33,7 +33,7 @@ class TdlgEditMenuStructure : public QDialog {
   TdlgNewMenuStructureItem& NewItemDialog();
   // The tree entry that shows this outline entry.
   QTreeWidgetItem* ItemOf(const TMenuTreeNode* node) const { return Items.value(node); }
-  const TMenuTreeEditor& Editor() const { return FEditor; }
+  const TMenuTreeEditor& Editor() const { return TreeEditor; }
 
   QTreeWidget* tvMenuStructure = nullptr;
   QLabel* lPageName = nullptr;
@@ -63,11 +63,11 @@ class TdlgEditMenuStructure : public QDialog {
   void AddNew(bool child);
   void Operate(bool (TMenuTreeEditor::*operation)());
 
-  TMenuTreeEditor FEditor;
+  TMenuTreeEditor TreeEditor;
   std::vector<TPageInfo*> Pages;
   QHash<const TMenuTreeNode*, QTreeWidgetItem*> Items;
-  TdlgNewMenuStructureItem* FNewItemDialog = nullptr;
-  bool FShowing = false;
+  TdlgNewMenuStructureItem* NewItemWindow = nullptr;
+  bool Showing = false;
 };
 
 }  // namespace zindora

@@ -40,7 +40,7 @@ TdlgEditItem::TdlgEditItem(TSession& session, TChangeAdapter& changes, QWidget* 
 
   connect(&changes, &TChangeAdapter::ModelChanged, this, &TdlgEditItem::Changed);
   connect(lbItems, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!FBusy && row >= 0) Choose(row);
+    if (!Busy && row >= 0) Choose(row);
   });
   connect(actAdd, &QAction::triggered, this, [this] { Apply([](TWListBox& list) { list.AddItem(); }); });
   connect(actDelete, &QAction::triggered, this, [this] {
@@ -58,13 +58,13 @@ TdlgEditItem::TdlgEditItem(TSession& session, TChangeAdapter& changes, QWidget* 
 }
 
 TWListBox* TdlgEditItem::ListBox() const {
-  if (!FWindow) return nullptr;
-  return dynamic_cast<TWListBox*>(FWindow->GetPageComponent(FName));
+  if (!Window) return nullptr;
+  return dynamic_cast<TWListBox*>(Window->GetPageComponent(Name));
 }
 
 void TdlgEditItem::ShowFor(TWListBox& listBox) {
-  FWindow = listBox.PageWindow();
-  FName = listBox.WName;
+  Window = listBox.PageWindow();
+  Name = listBox.WName;
   ShowEntries();
   if (!listBox.WItems.empty()) Choose(0);
   show();
@@ -72,17 +72,17 @@ void TdlgEditItem::ShowFor(TWListBox& listBox) {
 }
 
 void TdlgEditItem::Changed(const TChange& change) {
-  if (!FWindow || FBusy) return;
-  if (change.Kind == ckObjectRemoved && change.Object == FWindow) {
-    FWindow = nullptr;
+  if (!Window || Busy) return;
+  if (change.Kind == ckObjectRemoved && change.Object == Window) {
+    Window = nullptr;
     hide();
     return;
   }
   // Every change of the window is an edit, done, undone or redone, and its history tells of it
   // once the window has settled (an undo may take the list box away and bring it back).
-  if (change.Kind != ckHistory || change.Object != FWindow) return;
+  if (change.Kind != ckHistory || change.Object != Window) return;
   if (!ListBox()) {
-    FWindow = nullptr;
+    Window = nullptr;
     hide();
     return;
   }
@@ -91,36 +91,36 @@ void TdlgEditItem::Changed(const TChange& change) {
 
 void TdlgEditItem::ShowEntries() {
   TWListBox* list = ListBox();
-  const bool wasBusy = FBusy;
-  FBusy = true;
+  const bool wasBusy = Busy;
+  Busy = true;
   lbItems->clear();
   if (list) {
     for (const TWListBoxItem* item : list->WItems) lbItems->addItem(QText(item->WText));
     const int index = list->WItemIndex;
     lbItems->setCurrentRow(index >= 0 && index < lbItems->count() ? index : -1);
   }
-  FBusy = wasBusy;
+  Busy = wasBusy;
 }
 
 void TdlgEditItem::Choose(int index) {
   TWListBox* list = ListBox();
   if (!list || index < 0 || index >= static_cast<int>(list->WItems.size())) return;
   list->WItemIndex = index;
-  FBusy = true;
+  Busy = true;
   lbItems->setCurrentRow(index);
   Session.Select(list->WItems[static_cast<std::size_t>(index)]);
-  FBusy = false;
+  Busy = false;
 }
 
 void TdlgEditItem::Apply(const std::function<void(TWListBox&)>& command) {
   TWListBox* list = ListBox();
   if (!list) return;
-  FBusy = true;
+  Busy = true;
   Session.Apply(std::make_unique<TDialogEdit>(*list, "Einträge", [list, command] {
     command(*list);
     return true;
   }));
-  FBusy = false;
+  Busy = false;
   ShowEntries();
   // The entry the command left as the edited one shows its rows; none left: the list box.
   list = ListBox();

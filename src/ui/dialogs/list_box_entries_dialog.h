@@ -48,9 +48,9 @@ class TdlgEditItem : public QDialog {
 
   TSession& Session;
   // The list box is found again by name: an undo may rebuild it.
-  TWHTMLWindow* FWindow = nullptr;
-  std::string FName;
-  bool FBusy = false;
+  TWHTMLWindow* Window = nullptr;
+  std::string Name;
+  bool Busy = false;
 };
 
 }  // namespace zindora

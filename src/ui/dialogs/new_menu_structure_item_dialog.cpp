@@ -70,7 +70,7 @@ TdlgNewMenuStructureItem::TdlgNewMenuStructureItem(QWidget* parent)
     CheckOKButton();
   });
   connect(cbPages, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (FShowing) return;
+    if (Showing) return;
     const auto& pages = Entries->Pages();
     Entries->Page = index >= 0 && index < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(index)] : nullptr;
     CheckOKButton();
@@ -78,7 +78,7 @@ TdlgNewMenuStructureItem::TdlgNewMenuStructureItem(QWidget* parent)
   connect(asgAddSomePages, &QTableWidget::currentCellChanged, this,
           [this](int row, int column, int, int) { CellEntered(row, column); });
   connect(asgAddSomePages, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (FShowing || item->column() != 0) return;
+    if (Showing || item->column() != 0) return;
     if (item->row() == Entries->CurrentRow()) Entries->SetRowText(StdText(item->text()));
     ShowGrid();
   });
@@ -110,12 +110,12 @@ std::optional<std::vector<TTreeItem>> TdlgNewMenuStructureItem::Ask(const std::v
   const bool several = rbSome->isChecked();
   Entries = std::make_unique<TNewMenuEntries>(pages);
   Entries->Several = several;
-  FShowing = true;
+  Showing = true;
   cbPages->clear();
   for (const TPageInfo* page : Entries->Pages()) cbPages->addItem(QText(page->Name));
   cbPages->setCurrentIndex(Entries->Pages().empty() ? -1 : 0);
   leText->clear();
-  FShowing = false;
+  Showing = false;
   ShowGrid();
   ShowOption();
   (several ? static_cast<QWidget*>(asgAddSomePages) : leText)->setFocus();
@@ -130,8 +130,8 @@ QComboBox* TdlgNewMenuStructureItem::PageCell(int row) const {
 }
 
 void TdlgNewMenuStructureItem::ShowGrid() {
-  const bool showing = FShowing;
-  FShowing = true;
+  const bool showing = Showing;
+  Showing = true;
   const auto& rows = Entries->Rows();
   const auto& pages = Entries->Pages();
   if (asgAddSomePages->rowCount() != Entries->RowCount()) {
@@ -161,7 +161,7 @@ void TdlgNewMenuStructureItem::ShowGrid() {
   }
   const int column = std::max(0, asgAddSomePages->currentColumn());
   if (asgAddSomePages->currentRow() != Entries->CurrentRow()) asgAddSomePages->setCurrentCell(Entries->CurrentRow(), column);
-  FShowing = showing;
+  Showing = showing;
   CheckOKButton();
 }
 
@@ -179,13 +179,13 @@ void TdlgNewMenuStructureItem::ShowOption() {
 void TdlgNewMenuStructureItem::CheckOKButton() { btnOK->setEnabled(Entries->OkEnabled()); }
 
 void TdlgNewMenuStructureItem::CellEntered(int row, int column) {
-  if (FShowing || row < 0 || row == Entries->CurrentRow()) return;
+  if (Showing || row < 0 || row == Entries->CurrentRow()) return;
   const int current = Entries->EnterRow(row);
   ShowGrid();
   if (asgAddSomePages->currentRow() != current) {
-    FShowing = true;
+    Showing = true;
     asgAddSomePages->setCurrentCell(current, column);
-    FShowing = false;
+    Showing = false;
   }
 }
 

@@ -52,7 +52,7 @@ class TdlgNewMenuStructureItem : public QDialog {
   void CellEntered(int row, int column);
 
   std::unique_ptr<TNewMenuEntries> Entries;
-  bool FShowing = false;
+  bool Showing = false;
 };
 
 }  // namespace zindora

@@ -93,52 +93,52 @@ std::function<void()> TPropertyDialogs::OpenerOf(const TWObjectinspectorItem& ro
 }
 
 TfmFontDialog& TPropertyDialogs::FontDialog() {
-  if (!FFontDialog) {
+  if (!FontWindow) {
     TMetrics* metrics = Session.PrjInfo().Metrics;
-    FFontDialog = new TfmFontDialog(metrics ? metrics->InstalledFonts() : std::vector<std::string>{}, Session.Ui(),
+    FontWindow = new TfmFontDialog(metrics ? metrics->InstalledFonts() : std::vector<std::string>{}, Session.Ui(),
                                     Parent);
   }
-  return *FFontDialog;
+  return *FontWindow;
 }
 
 TDlgTextList& TPropertyDialogs::TextListDialog() {
-  if (!FTextListDialog) FTextListDialog = new TDlgTextList(Parent);
-  return *FTextListDialog;
+  if (!TextListWindow) TextListWindow = new TDlgTextList(Parent);
+  return *TextListWindow;
 }
 
 TdlgEditItem2& TPropertyDialogs::RadioOptionsDialog() {
-  if (!FRadioOptionsDialog) FRadioOptionsDialog = new TdlgEditItem2(Parent);
-  return *FRadioOptionsDialog;
+  if (!RadioOptionsWindow) RadioOptionsWindow = new TdlgEditItem2(Parent);
+  return *RadioOptionsWindow;
 }
 
 TdlgBarChartData& TPropertyDialogs::BarValuesDialog() {
-  if (!FBarValuesDialog) FBarValuesDialog = new TdlgBarChartData(Parent);
-  return *FBarValuesDialog;
+  if (!BarValuesWindow) BarValuesWindow = new TdlgBarChartData(Parent);
+  return *BarValuesWindow;
 }
 
 TdlgEditItem& TPropertyDialogs::ListBoxEntriesDialog() {
-  if (!FListBoxEntriesDialog) FListBoxEntriesDialog = new TdlgEditItem(Session, Changes, Parent);
-  return *FListBoxEntriesDialog;
+  if (!ListBoxEntriesWindow) ListBoxEntriesWindow = new TdlgEditItem(Session, Changes, Parent);
+  return *ListBoxEntriesWindow;
 }
 
 TfmCreateSQL& TPropertyDialogs::SQLDialog() {
-  if (!FSQLDialog) FSQLDialog = new TfmCreateSQL(Session.PrjInfo().FormatSettings, Parent);
-  return *FSQLDialog;
+  if (!SQLWindow) SQLWindow = new TfmCreateSQL(Session.PrjInfo().FormatSettings, Parent);
+  return *SQLWindow;
 }
 
 TdlgEditMenuStructure& TPropertyDialogs::MenuStructureDialog() {
-  if (!FMenuStructureDialog) FMenuStructureDialog = new TdlgEditMenuStructure(Parent);
-  return *FMenuStructureDialog;
+  if (!MenuStructureWindow) MenuStructureWindow = new TdlgEditMenuStructure(Parent);
+  return *MenuStructureWindow;
 }
 
 TdlgSelectColors& TPropertyDialogs::ColorsDialog() {
-  if (!FColorsDialog) FColorsDialog = new TdlgSelectColors(Parent);
-  return *FColorsDialog;
+  if (!ColorsWindow) ColorsWindow = new TdlgSelectColors(Parent);
+  return *ColorsWindow;
 }
 
 TfmAssignItems& TPropertyDialogs::AssignFieldsDialog() {
-  if (!FAssignFieldsDialog) FAssignFieldsDialog = new TfmAssignItems(Session.Ui(), Parent);
-  return *FAssignFieldsDialog;
+  if (!AssignFieldsWindow) AssignFieldsWindow = new TfmAssignItems(Session.Ui(), Parent);
+  return *AssignFieldsWindow;
 }
 
 void TPropertyDialogs::EditFonts(const std::string& caption, const std::string& value) {

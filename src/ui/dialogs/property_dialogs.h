@@ -57,15 +57,15 @@ class TPropertyDialogs {
   TSession& Session;
   TChangeAdapter& Changes;
   QWidget* Parent;
-  TfmFontDialog* FFontDialog = nullptr;
-  TDlgTextList* FTextListDialog = nullptr;
-  TdlgEditItem2* FRadioOptionsDialog = nullptr;
-  TdlgBarChartData* FBarValuesDialog = nullptr;
-  TdlgEditItem* FListBoxEntriesDialog = nullptr;
-  TfmCreateSQL* FSQLDialog = nullptr;
-  TdlgEditMenuStructure* FMenuStructureDialog = nullptr;
-  TdlgSelectColors* FColorsDialog = nullptr;
-  TfmAssignItems* FAssignFieldsDialog = nullptr;
+  TfmFontDialog* FontWindow = nullptr;
+  TDlgTextList* TextListWindow = nullptr;
+  TdlgEditItem2* RadioOptionsWindow = nullptr;
+  TdlgBarChartData* BarValuesWindow = nullptr;
+  TdlgEditItem* ListBoxEntriesWindow = nullptr;
+  TfmCreateSQL* SQLWindow = nullptr;
+  TdlgEditMenuStructure* MenuStructureWindow = nullptr;
+  TdlgSelectColors* ColorsWindow = nullptr;
+  TfmAssignItems* AssignFieldsWindow = nullptr;
 };
 
 }  // namespace zindora

@@ -39,7 +39,7 @@ std::optional<std::string> TDlgTextList::EditCommaList(const std::string& captio
 
 std::optional<QString> TDlgTextList::Run(const std::string& caption, const QString& text, bool commaList) {
   setWindowTitle(QText(caption));
-  FCommaList = commaList;
+  CommaList = commaList;
   mmListItems->setPlainText(text);
   mmListItems->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<QString> TDlgTextList::Run(const std::string& caption, const QStri
 }
 
 bool TDlgTextList::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == mmListItems && FCommaList && event->type() == QEvent::KeyPress) {
+  if (watched == mmListItems && CommaList && event->type() == QEvent::KeyPress) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     for (const QChar c : typed)
       if (!AcceptsCommaListKey(c.unicode())) return true;

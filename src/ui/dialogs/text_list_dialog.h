@@ -29,7 +29,7 @@ class TDlgTextList : public QDialog {
 
  private:
   std::optional<QString> Run(const std::string& caption, const QString& text, bool commaList);
-  bool FCommaList = false;
+  bool CommaList = false;
 };
 
 }  // namespace zindora

@@ -72,10 +72,8 @@ class TRowLineEdit : public QLineEdit {
 
 }  // namespace
 
-TfmObjectinspector::TfmObjectinspector(TObjectInspector& inspector, TUiPort& ui,
-                                       std::function<std::string()> projectDir, TChangeAdapter& changes,
-                                       QWidget* parent)
-    : QWidget(parent), Inspector(inspector), Ui(ui), ProjectDir(std::move(projectDir)) {
+TfmObjectinspector::TfmObjectinspector(TObjectInspector& inspector, TChangeAdapter& changes, QWidget* parent)
+    : QWidget(parent), Inspector(inspector) {
   setObjectName(QStringLiteral("fmObjectinspector"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -15,7 +15,6 @@ namespace zindora {
 class TChangeAdapter;
 class TObjectInspector;
 class TPropertyDialogs;
-class TUiPort;
 class TWObjectinspectorItem;
 
 // The object inspector window: a two-column grid of the current object's rows, captions on
@@ -31,8 +30,7 @@ class TfmObjectinspector : public QWidget {
  public:
   // `projectDir` gives the project folder (no trailing separator) for file choices; the rows
   // follow the inspector's change events, which `changes` brings.
-  TfmObjectinspector(TObjectInspector& inspector, TUiPort& ui, std::function<std::string()> projectDir,
-                     TChangeAdapter& changes, QWidget* parent = nullptr);
+  TfmObjectinspector(TObjectInspector& inspector, TChangeAdapter& changes, QWidget* parent = nullptr);
 
   QTableWidget* vlObjectValues = nullptr;
   // The editor over the current value cell; none for read-only rows without a list.
@@ -63,8 +61,6 @@ class TfmObjectinspector : public QWidget {
   std::function<void()> ChoiceOf(const TWObjectinspectorItem& row);
 
   TObjectInspector& Inspector;
-  TUiPort& Ui;
-  std::function<std::string()> ProjectDir;
   TPropertyDialogs* Dialogs = nullptr;
   QWidget* Editor = nullptr;
   std::string ShownValue;  // the current row's value when its editor was laid over it
