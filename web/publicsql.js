@@ -906,6 +906,137 @@
     return n === allRecords.length ? allRecords : allRecords.slice(0, n);
   }
 
+  // The records of `records` for which `test` holds with that record as table t's.
+  function keepPassing(records, t, test, current) {
+    const kept = [];
+    for (let i = 0; i < records.length; i++) {
+      current[t] = records[i];
+      if (test(current)) kept.push(records[i]);
+    }
+    return kept;
+  }
+
+  const always = () => true;
+  const never = () => false;
+
+  // The tests of a WHERE part that must all hold, each as a function of the current records
+  // with the table it waits for (its level): the items of AND parts one by one, every other
+  // part as one function. Tests that `skip` marks are already answered by the candidates.
+  function conjuncts(parts, tests, part, guard, skip, out) {
+    if (part < 0 || part >= parts.length || guard > 1000) {
+      out.push({ level: 0, test: never });
+      return;
+    }
+    const p = parts[part];
+    const n = p.items.length;
+    if (n === 0) return;
+    if (p.boolOp !== AND && p.boolOp !== OR) {
+      conjunctOfItem(parts, tests, p.items[n - 1], guard, skip, out);
+      return;
+    }
+    if (p.boolOp === OR && n !== 1) {
+      out.push(compiledPart(parts, tests, part, guard));
+      return;
+    }
+    for (let i = 0; i < n; i++) conjunctOfItem(parts, tests, p.items[i], guard, skip, out);
+  }
+
+  function conjunctOfItem(parts, tests, item, guard, skip, out) {
+    const [type, index] = item;
+    if (type === 0) {
+      conjuncts(parts, tests, index, guard + 1, skip, out);
+      return;
+    }
+    const c = tests[index];
+    if (c === undefined) out.push({ level: 0, test: never });
+    else if (!skip[index]) out.push({ level: c.level, test: c.test });
+  }
+
+  // A WHERE part as one function of the current records, and its level.
+  function compiledPart(parts, tests, part, guard) {
+    if (part < 0 || part >= parts.length || guard > 1000) return { level: 0, test: never };
+    const p = parts[part];
+    const n = p.items.length;
+    if (n === 0) return { level: 0, test: always };
+    const compiledItem = ([type, index]) => {
+      if (type === 0) return compiledPart(parts, tests, index, guard + 1);
+      const c = tests[index];
+      return c === undefined ? { level: 0, test: never } : { level: c.level, test: c.test };
+    };
+    if (p.boolOp !== AND && p.boolOp !== OR) return compiledItem(p.items[n - 1]);
+    const items = p.items.map(compiledItem);
+    const level = Math.max(...items.map((x) => x.level));
+    const fs = items.map((x) => x.test);
+    if (fs.length === 1) return { level, test: fs[0] };
+    let test;
+    if (p.boolOp === AND) {
+      if (fs.length === 2) {
+        const [a, b] = fs;
+        test = (r) => a(r) && b(r);
+      } else test = (r) => {
+        for (let i = 0; i < fs.length; i++) if (!fs[i](r)) return false;
+        return true;
+      };
+    } else if (fs.length === 2) {
+      const [a, b] = fs;
+      test = (r) => a(r) || b(r);
+    } else test = (r) => {
+      for (let i = 0; i < fs.length; i++) if (fs[i](r)) return true;
+      return false;
+    };
+    return { level, test };
+  }
+
+  // The tests of one level as one function (null when there are none).
+  function levelTest(list) {
+    if (list.length === 0) return null;
+    if (list.length === 1) return list[0];
+    if (list.length === 2) {
+      const [a, b] = list;
+      return (r) => a(r) && b(r);
+    }
+    return (r) => {
+      for (let i = 0; i < list.length; i++) if (!list[i](r)) return false;
+      return true;
+    };
+  }
+
+  // The records of `table` to try with the earlier tables' records fixed: the lookup's
+  // matches for a joined table, else all its (thinned out) records; null for none.
+  function candidatesOf(s, table) {
+    const join = s.joins[table];
+    if (join === null) return s.records[table];
+    return join.matches.get(join.outerColumn[s.current[join.outer]]) || null;
+  }
+
+  // The nested loop with every test at the level of the last table it reads.
+  function searchFlat(s, table) {
+    const candidates = candidatesOf(s, table);
+    if (candidates === null) return;
+    const current = s.current;
+    const test = s.flat[table];
+    const n = candidates.length;
+    if (table === s.last) {
+      const found = s.found;
+      if (test === null) {
+        for (let i = 0; i < n; i++) {
+          current[table] = candidates[i];
+          found(current);
+        }
+      } else {
+        for (let i = 0; i < n; i++) {
+          current[table] = candidates[i];
+          if (test(current)) found(current);
+        }
+      }
+      return;
+    }
+    for (let i = 0; i < n; i++) {
+      current[table] = candidates[i];
+      if (test === null || test(current)) searchFlat(s, table + 1);
+    }
+  }
+
   // Finds the combinations of records, one of each table, that satisfy the WHERE tree, in the
   // order of the nested loop over all of them (first table slowest), without visiting every
   // combination: the tree is tried as soon as a table's record is fixed; conditions that the
@@ -920,6 +1051,7 @@
     const current = new NativeArray(count).fill(0);
     const joins = new NativeArray(count).fill(null);
     const levelHasTest = new NativeArray(count).fill(false);
+    const s = { records, joins, current, flat: null, last: count - 1, found };
     let depth = 0;
 
     const UNKNOWN = 2;
@@ -950,8 +1082,11 @@
       return result;
     };
 
-    let flat = null;
-    if (parts.length > 0) {
+    let flat = false;
+    if (parts.length === 0) {
+      s.flat = new NativeArray(count).fill(null);
+      flat = true;
+    } else {
       const required = new NativeArray(tests.length).fill(false);
       const markRequired = (part, guard) => {
         if (part < 0 || part >= parts.length || guard > 1000) return;
@@ -977,11 +1112,7 @@
         if (c.mode === 'never') return;
         if (c.t2 >= 0 && c.t2 !== c.t1) continue;
         const t = c.t1;
-        const kept = [];
-        for (const record of records[t]) {
-          current[t] = record;
-          if (c.test(current)) kept.push(record);
-        }
+        const kept = keepPassing(records[t], t, c.test, current);
         if (kept.length === 0) return;
         records[t] = kept;
         whole[t] = false;
@@ -999,38 +1130,23 @@
         joins[inner] = { outer: leftInner ? c.t2 : c.t1, outerColumn: leftInner ? c.rightColumn : c.leftColumn, matches };
         answered[i] = true;
       }
+      // A tree that is a conjunction (an OR of several items only at the root is not) is
+      // tried level by level; the answered tests are left out, as the candidates meet them.
       const root = parts[0];
-      let isFlat = root.boolOp === AND || root.items.length === 1;
-      for (const [type] of root.items) isFlat = isFlat && type === 1;
-      if (isFlat) {
-        flat = [];
-        for (let t = 0; t < count; t++) flat.push([]);
-        for (const [, index] of root.items) {
-          if (index < 0 || index >= tests.length || answered[index]) continue;
-          flat[tests[index].level].push(tests[index]);
-        }
+      if (!(root.boolOp === OR && root.items.length > 1)) {
+        const out = [];
+        conjuncts(parts, tests, 0, 0, answered, out);
+        const byLevel = [];
+        for (let t = 0; t < count; t++) byLevel.push([]);
+        for (const c of out) byLevel[Math.min(Math.max(c.level, 0), count - 1)].push(c.test);
+        s.flat = byLevel.map(levelTest);
+        flat = true;
       }
     }
 
     const last = count - 1;
-    const candidatesOf = (table) => {
-      const join = joins[table];
-      if (!join) return records[table];
-      return join.matches.get(join.outerColumn[current[join.outer]]) || null;
-    };
-    const searchFlat = (table) => {
-      const candidates = candidatesOf(table);
-      if (!candidates) return;
-      const levelTests = flat[table];
-      outer: for (let i = 0; i < candidates.length; i++) {
-        current[table] = candidates[i];
-        for (let k = 0; k < levelTests.length; k++) if (!levelTests[k].test(current)) continue outer;
-        if (table === last) found(current);
-        else searchFlat(table + 1);
-      }
-    };
     const search = (table, before) => {
-      const candidates = candidatesOf(table);
+      const candidates = candidatesOf(s, table);
       if (!candidates) return;
       const test = before === UNKNOWN && (levelHasTest[table] || table === last);
       for (let i = 0; i < candidates.length; i++) {
@@ -1046,8 +1162,8 @@
         } else search(table + 1, truth);
       }
     };
-    if (flat) searchFlat(0);
-    else search(0, parts.length === 0 ? 1 : UNKNOWN);
+    if (flat) searchFlat(s, 0);
+    else search(0, UNKNOWN);
   }
 
   // The tables of a statement in the order they are first needed: with "*" the FROM list,
@@ -1230,11 +1346,10 @@
     const tests = conditions.map((c) => conditionTest(c, tables, where));
     const columns = fields.map((f) => tables[f.table].columns[f.field]);
     const sourceTables = fields.map((f) => f.table);
-    const width = fields.length;
     const seen = st.distinct ? new Set() : null;
+    const makeRow = rowMaker(columns, sourceTables);
     searchCombinations(tables, tests, parts, (current) => {
-      const row = [];
-      for (let f = 0; f < width; f++) row.push(columns[f][current[sourceTables[f]]]);
+      const row = makeRow(current);
       if (seen) {
         const key = distinctKey(row);
         if (seen.has(key)) return;
@@ -1255,6 +1370,26 @@
       return [result[0]].concat(rows);
     }
     return result;
+  }
+
+  // A function that makes the answer row of the current records, each row an array of
+  // exactly its width (answers of many rows are most of a query's memory).
+  function rowMaker(columns, sourceTables) {
+    const width = columns.length;
+    const [c0, c1, c2, c3] = columns;
+    const [t0, t1, t2, t3] = sourceTables;
+    switch (width) {
+      case 0: return () => [];
+      case 1: return (r) => [c0[r[t0]]];
+      case 2: return (r) => [c0[r[t0]], c1[r[t1]]];
+      case 3: return (r) => [c0[r[t0]], c1[r[t1]], c2[r[t2]]];
+      case 4: return (r) => [c0[r[t0]], c1[r[t1]], c2[r[t2]], c3[r[t3]]];
+      default: return (r) => {
+        const row = new NativeArray(width);
+        for (let f = 0; f < width; f++) row[f] = columns[f][r[sourceTables[f]]];
+        return row;
+      };
+    }
   }
 
   function distinctKey(row) {
