@@ -1037,23 +1037,104 @@
     }
   }
 
+  // What a search over given tables does, worked out once per statement and tables: which
+  // conditions the whole tree needs (`never`: one of them never holds), which of them thin
+  // a table out beforehand, which equalities become lookups, and the tests of each level
+  // (`flat`, null for a tree that is an OR of several items and is tried three-valued).
+  function prepareSearch(tables, tests, parts) {
+    const count = tables.length;
+    const prepared = { count, tests, parts, never: false, thin: [], joins: [], flat: null, levelHasTest: new NativeArray(count).fill(false) };
+    if (parts.length === 0) {
+      prepared.flat = new NativeArray(count).fill(null);
+      return prepared;
+    }
+    const required = new NativeArray(tests.length).fill(false);
+    const markRequired = (part, guard) => {
+      if (part < 0 || part >= parts.length || guard > 1000) return;
+      const p = parts[part];
+      const n = p.items.length;
+      if (n === 0) return;
+      let first = 0;
+      if (p.boolOp === OR) {
+        if (n !== 1) return;
+      } else if (p.boolOp !== AND) first = n - 1;
+      for (let i = first; i < n; i++) {
+        const [type, index] = p.items[i];
+        if (type === 0) markRequired(index, guard + 1);
+        else if (index >= 0 && index < tests.length) required[index] = true;
+      }
+    };
+    markRequired(0, 0);
+    for (const c of tests) prepared.levelHasTest[c.level] = true;
+    const answered = new NativeArray(tests.length).fill(false);
+    for (let i = 0; i < tests.length; i++) {
+      if (!required[i]) continue;
+      const c = tests[i];
+      if (c.mode === 'never') {
+        prepared.never = true;
+        return prepared;
+      }
+      if (c.t2 >= 0 && c.t2 !== c.t1) continue;
+      prepared.thin.push(c);
+      answered[i] = true;
+    }
+    const joined = new NativeArray(count).fill(false);
+    for (let i = 0; i < tests.length; i++) {
+      const c = tests[i];
+      if (!required[i] || c.mode !== 'field' || c.t1 === c.t2) continue;
+      if (c.op !== 0 && c.op !== 6) continue;
+      const leftInner = c.t1 > c.t2;
+      const inner = leftInner ? c.t1 : c.t2;
+      if (joined[inner]) continue;
+      joined[inner] = true;
+      prepared.joins.push({ inner, innerColumn: leftInner ? c.leftColumn : c.rightColumn,
+        outer: leftInner ? c.t2 : c.t1, outerColumn: leftInner ? c.rightColumn : c.leftColumn });
+      answered[i] = true;
+    }
+    // A tree that is a conjunction (an OR of several items only at the root is not) is tried
+    // level by level; the answered tests are left out, as the candidates meet them.
+    const root = parts[0];
+    if (!(root.boolOp === OR && root.items.length > 1)) {
+      const out = [];
+      conjuncts(parts, tests, 0, 0, answered, out);
+      const byLevel = [];
+      for (let t = 0; t < count; t++) byLevel.push([]);
+      for (const c of out) byLevel[Math.min(Math.max(c.level, 0), count - 1)].push(c.test);
+      prepared.flat = byLevel.map(levelTest);
+    }
+    return prepared;
+  }
+
   // Finds the combinations of records, one of each table, that satisfy the WHERE tree, in the
   // order of the nested loop over all of them (first table slowest), without visiting every
   // combination: the tree is tried as soon as a table's record is fixed; conditions that the
   // whole tree needs and that read one table thin that table out beforehand; one required
   // equality per table with an earlier table becomes a lookup.
-  function searchCombinations(tables, tests, parts, found) {
-    const count = tables.length;
-    if (count === 0) return;
+  function searchCombinations(tables, prepared, found) {
+    const { count, tests, parts } = prepared;
+    if (count === 0 || prepared.never) return;
     const records = tables.map((t) => recordsUpTo(t.length));
     const whole = tables.map(() => true);
     for (const r of records) if (r.length === 0) return;
     const current = new NativeArray(count).fill(0);
     const joins = new NativeArray(count).fill(null);
-    const levelHasTest = new NativeArray(count).fill(false);
-    const s = { records, joins, current, flat: null, last: count - 1, found };
-    let depth = 0;
+    const s = { records, joins, current, flat: prepared.flat, last: count - 1, found };
+    for (const c of prepared.thin) {
+      const t = c.t1;
+      const kept = keepPassing(records[t], t, c.test, current);
+      if (kept.length === 0) return;
+      records[t] = kept;
+      whole[t] = false;
+    }
+    for (const j of prepared.joins) {
+      joins[j.inner] = { outer: j.outer, outerColumn: j.outerColumn, matches: lookupOf(j.innerColumn, records[j.inner], whole[j.inner]) };
+    }
+    if (s.flat) {
+      searchFlat(s, 0);
+      return;
+    }
 
+    let depth = 0;
     const UNKNOWN = 2;
     // A part's truth with the records fixed up to table `depth`: 1, 0 or UNKNOWN. A part
     // without operator takes the value of its last item.
@@ -1081,69 +1162,7 @@
       }
       return result;
     };
-
-    let flat = false;
-    if (parts.length === 0) {
-      s.flat = new NativeArray(count).fill(null);
-      flat = true;
-    } else {
-      const required = new NativeArray(tests.length).fill(false);
-      const markRequired = (part, guard) => {
-        if (part < 0 || part >= parts.length || guard > 1000) return;
-        const p = parts[part];
-        const n = p.items.length;
-        if (n === 0) return;
-        let first = 0;
-        if (p.boolOp === OR) {
-          if (n !== 1) return;
-        } else if (p.boolOp !== AND) first = n - 1;
-        for (let i = first; i < n; i++) {
-          const [type, index] = p.items[i];
-          if (type === 0) markRequired(index, guard + 1);
-          else if (index >= 0 && index < tests.length) required[index] = true;
-        }
-      };
-      markRequired(0, 0);
-      for (const c of tests) levelHasTest[c.level] = true;
-      const answered = new NativeArray(tests.length).fill(false);
-      for (let i = 0; i < tests.length; i++) {
-        if (!required[i]) continue;
-        const c = tests[i];
-        if (c.mode === 'never') return;
-        if (c.t2 >= 0 && c.t2 !== c.t1) continue;
-        const t = c.t1;
-        const kept = keepPassing(records[t], t, c.test, current);
-        if (kept.length === 0) return;
-        records[t] = kept;
-        whole[t] = false;
-        answered[i] = true;
-      }
-      for (let i = 0; i < tests.length; i++) {
-        const c = tests[i];
-        if (!required[i] || c.mode !== 'field' || c.t1 === c.t2) continue;
-        if (c.op !== 0 && c.op !== 6) continue;
-        const leftInner = c.t1 > c.t2;
-        const inner = leftInner ? c.t1 : c.t2;
-        if (joins[inner]) continue;
-        const innerColumn = leftInner ? c.leftColumn : c.rightColumn;
-        const matches = lookupOf(innerColumn, records[inner], whole[inner]);
-        joins[inner] = { outer: leftInner ? c.t2 : c.t1, outerColumn: leftInner ? c.rightColumn : c.leftColumn, matches };
-        answered[i] = true;
-      }
-      // A tree that is a conjunction (an OR of several items only at the root is not) is
-      // tried level by level; the answered tests are left out, as the candidates meet them.
-      const root = parts[0];
-      if (!(root.boolOp === OR && root.items.length > 1)) {
-        const out = [];
-        conjuncts(parts, tests, 0, 0, answered, out);
-        const byLevel = [];
-        for (let t = 0; t < count; t++) byLevel.push([]);
-        for (const c of out) byLevel[Math.min(Math.max(c.level, 0), count - 1)].push(c.test);
-        s.flat = byLevel.map(levelTest);
-        flat = true;
-      }
-    }
-
+    const levelHasTest = prepared.levelHasTest;
     const last = count - 1;
     const search = (table, before) => {
       const candidates = candidatesOf(s, table);
@@ -1162,8 +1181,7 @@
         } else search(table + 1, truth);
       }
     };
-    if (flat) searchFlat(s, 0);
-    else search(0, UNKNOWN);
+    search(0, UNKNOWN);
   }
 
   // The tables of a statement in the order they are first needed: with "*" the FROM list,
@@ -1343,12 +1361,17 @@
     const tables = plan.names.map((n) => tableOf(n) || EMPTY_TABLE);
     const result = [fields.map((f) => f.name)];
     if (!plan.usable) return result;
-    const tests = conditions.map((c) => conditionTest(c, tables, where));
-    const columns = fields.map((f) => tables[f.table].columns[f.field]);
-    const sourceTables = fields.map((f) => f.table);
+    // The tests, the search and the row maker serve again while the tables stay the same.
+    let prepared = plan.prepared;
+    if (!prepared || prepared.tables.length !== tables.length || prepared.tables.some((t, i) => t !== tables[i])) {
+      const tests = conditions.map((c) => conditionTest(c, tables, where));
+      const columns = fields.map((f) => tables[f.table].columns[f.field]);
+      prepared = { tables, search: prepareSearch(tables, tests, parts), makeRow: rowMaker(columns, fields.map((f) => f.table)) };
+      plan.prepared = prepared;
+    }
     const seen = st.distinct ? new Set() : null;
-    const makeRow = rowMaker(columns, sourceTables);
-    searchCombinations(tables, tests, parts, (current) => {
+    const makeRow = prepared.makeRow;
+    searchCombinations(tables, prepared.search, (current) => {
       const row = makeRow(current);
       if (seen) {
         const key = distinctKey(row);
