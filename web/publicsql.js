@@ -1359,8 +1359,8 @@
   function runPlan(plan, tableOf) {
     const { st, where, parts, conditions, fields, sortKeys } = plan;
     const tables = plan.names.map((n) => tableOf(n) || EMPTY_TABLE);
-    const result = [fields.map((f) => f.name)];
-    if (!plan.usable) return result;
+    const header = fields.map((f) => f.name);
+    if (!plan.usable) return [header];
     // The tests, the search and the row maker serve again while the tables stay the same.
     let prepared = plan.prepared;
     if (!prepared || prepared.tables.length !== tables.length || prepared.tables.some((t, i) => t !== tables[i])) {
@@ -1369,19 +1369,36 @@
       prepared = { tables, search: prepareSearch(tables, tests, parts), makeRow: rowMaker(columns, fields.map((f) => f.table)) };
       plan.prepared = prepared;
     }
-    const seen = st.distinct ? new Set() : null;
     const makeRow = prepared.makeRow;
-    searchCombinations(tables, prepared.search, (current) => {
-      const row = makeRow(current);
-      if (seen) {
+    let rows;
+    if (st.distinct) {
+      const seen = new Set();
+      rows = [];
+      searchCombinations(tables, prepared.search, (current) => {
+        const row = makeRow(current, 0);
         const key = distinctKey(row);
         if (seen.has(key)) return;
         seen.add(key);
-      }
-      result.push(row);
-    });
-    if (sortKeys.length > 0 && result.length > 2) {
-      const rows = result.slice(1);
+        rows.push(row);
+      });
+    } else {
+      // The combinations are noted first and the rows made afterwards in one go: that costs
+      // far less than making them one by one during the search.
+      const count = tables.length;
+      let found = new Int32Array(count * 64);
+      let used = 0;
+      searchCombinations(tables, prepared.search, (current) => {
+        if (used + count > found.length) {
+          const larger = new Int32Array(found.length * 2);
+          larger.set(found);
+          found = larger;
+        }
+        for (let t = 0; t < count; t++) found[used++] = current[t];
+      });
+      rows = new NativeArray(count === 0 ? 0 : used / count);
+      for (let i = 0, at = 0; i < rows.length; i++, at += count) rows[i] = makeRow(found, at);
+    }
+    if (sortKeys.length > 0 && rows.length > 1) {
       rows.sort((a, b) => {
         for (const k of sortKeys) {
           let r = compareValues(a[k.position], b[k.position]);
@@ -1390,26 +1407,28 @@
         }
         return 0;
       });
-      return [result[0]].concat(rows);
     }
+    const result = new NativeArray(rows.length + 1);
+    result[0] = header;
+    for (let i = 0; i < rows.length; i++) result[i + 1] = rows[i];
     return result;
   }
 
-  // A function that makes the answer row of the current records, each row an array of
-  // exactly its width (answers of many rows are most of a query's memory).
+  // A function that makes the answer row of the records r[at …] (one per table), each row an
+  // array of exactly its width (answers of many rows are most of a query's memory).
   function rowMaker(columns, sourceTables) {
     const width = columns.length;
     const [c0, c1, c2, c3] = columns;
     const [t0, t1, t2, t3] = sourceTables;
     switch (width) {
       case 0: return () => [];
-      case 1: return (r) => [c0[r[t0]]];
-      case 2: return (r) => [c0[r[t0]], c1[r[t1]]];
-      case 3: return (r) => [c0[r[t0]], c1[r[t1]], c2[r[t2]]];
-      case 4: return (r) => [c0[r[t0]], c1[r[t1]], c2[r[t2]], c3[r[t3]]];
-      default: return (r) => {
+      case 1: return (r, at) => [c0[r[at + t0]]];
+      case 2: return (r, at) => [c0[r[at + t0]], c1[r[at + t1]]];
+      case 3: return (r, at) => [c0[r[at + t0]], c1[r[at + t1]], c2[r[at + t2]]];
+      case 4: return (r, at) => [c0[r[at + t0]], c1[r[at + t1]], c2[r[at + t2]], c3[r[at + t3]]];
+      default: return (r, at) => {
         const row = new NativeArray(width);
-        for (let f = 0; f < width; f++) row[f] = columns[f][r[sourceTables[f]]];
+        for (let f = 0; f < width; f++) row[f] = columns[f][r[at + sourceTables[f]]];
         return row;
       };
     }
