@@ -828,6 +828,8 @@
           if (a === null || b === null) return a === b ? eq : a === null ? lt : gt;
           return a < b ? lt : a > b ? gt : eq;
         }, t2);
+        // Numbers and Booleans compare with < and >: the search may compare them in place.
+        t.ordered = { lt, eq, gt };
       }
       t.leftColumn = left;
       t.rightColumn = right;
@@ -949,7 +951,19 @@
     }
     const c = tests[index];
     if (c === undefined) out.push({ level: 0, test: never });
-    else if (!skip[index]) out.push({ level: c.level, test: c.test });
+    else if (!skip[index]) out.push({ level: c.level, test: c.test, condition: c });
+  }
+
+  // The comparison that lastLevelCompared makes for the tests of a level, or null.
+  function comparedAt(list, level) {
+    if (list.length !== 1 || !list[0].condition) return null;
+    const c = list[0].condition;
+    if (!c.ordered || c.t1 === c.t2 || c.level !== level) return null;
+    const ownIsLeft = c.t1 === level;
+    const { lt, eq, gt } = c.ordered;
+    return { test: c.test, other: ownIsLeft ? c.t2 : c.t1, otherColumn: ownIsLeft ? c.rightColumn : c.leftColumn,
+      ownColumn: ownIsLeft ? c.leftColumn : c.rightColumn,
+      lt: ownIsLeft ? lt : gt, eq, gt: ownIsLeft ? gt : lt };
   }
 
   // A WHERE part as one function of the current records, and its level.
@@ -1009,6 +1023,17 @@
     return join.matches.get(join.outerColumn[s.current[join.outer]]) || null;
   }
 
+  // Notes the current combination (one record number per table) at the end of s.out.
+  function note(s) {
+    const count = s.count;
+    if (s.used + count > s.out.length) {
+      const larger = new Int32Array(s.out.length * 2);
+      larger.set(s.out);
+      s.out = larger;
+    }
+    for (let t = 0; t < count; t++) s.out[s.used++] = s.current[t];
+  }
+
   // The nested loop with every test at the level of the last table it reads.
   function searchFlat(s, table) {
     const candidates = candidatesOf(s, table);
@@ -1017,17 +1042,14 @@
     const test = s.flat[table];
     const n = candidates.length;
     if (table === s.last) {
-      const found = s.found;
-      if (test === null) {
-        for (let i = 0; i < n; i++) {
-          current[table] = candidates[i];
-          found(current);
-        }
-      } else {
-        for (let i = 0; i < n; i++) {
-          current[table] = candidates[i];
-          if (test(current)) found(current);
-        }
+      const compare = s.compare[table];
+      if (compare !== null) {
+        lastLevelCompared(s, table, candidates, compare);
+        return;
+      }
+      for (let i = 0; i < n; i++) {
+        current[table] = candidates[i];
+        if (test === null || test(current)) note(s);
       }
       return;
     }
@@ -1037,15 +1059,43 @@
     }
   }
 
+  // The last table's loop when its only test compares a number or Boolean field of its own
+  // with one of an earlier table: the earlier value is read once, the comparison made here.
+  function lastLevelCompared(s, table, candidates, compare) {
+    const current = s.current;
+    const n = candidates.length;
+    const fixed = compare.otherColumn[current[compare.other]];
+    const own = compare.ownColumn;
+    const { lt, eq, gt } = compare;
+    if (fixed === null) {
+      for (let i = 0; i < n; i++) {
+        current[table] = candidates[i];
+        if (compare.test(current)) note(s);
+      }
+      return;
+    }
+    // lt, eq and gt tell the outcome for own value less than, equal to and greater than the
+    // earlier one.
+    for (let i = 0; i < n; i++) {
+      const v = own[candidates[i]];
+      const holds = v === null ? lt : v < fixed ? lt : v > fixed ? gt : eq;
+      if (holds) {
+        current[table] = candidates[i];
+        note(s);
+      }
+    }
+  }
+
   // What a search over given tables does, worked out once per statement and tables: which
   // conditions the whole tree needs (`never`: one of them never holds), which of them thin
   // a table out beforehand, which equalities become lookups, and the tests of each level
   // (`flat`, null for a tree that is an OR of several items and is tried three-valued).
   function prepareSearch(tables, tests, parts) {
     const count = tables.length;
-    const prepared = { count, tests, parts, never: false, thin: [], joins: [], flat: null, levelHasTest: new NativeArray(count).fill(false) };
+    const prepared = { count, tests, parts, never: false, thin: [], joins: [], flat: null, compare: null, levelHasTest: new NativeArray(count).fill(false) };
     if (parts.length === 0) {
       prepared.flat = new NativeArray(count).fill(null);
+      prepared.compare = new NativeArray(count).fill(null);
       return prepared;
     }
     const required = new NativeArray(tests.length).fill(false);
@@ -1099,8 +1149,9 @@
       conjuncts(parts, tests, 0, 0, answered, out);
       const byLevel = [];
       for (let t = 0; t < count; t++) byLevel.push([]);
-      for (const c of out) byLevel[Math.min(Math.max(c.level, 0), count - 1)].push(c.test);
-      prepared.flat = byLevel.map(levelTest);
+      for (const c of out) byLevel[Math.min(Math.max(c.level, 0), count - 1)].push(c);
+      prepared.flat = byLevel.map((list) => levelTest(list.map((c) => c.test)));
+      prepared.compare = byLevel.map((list, level) => comparedAt(list, level));
     }
     return prepared;
   }
@@ -1110,19 +1161,21 @@
   // combination: the tree is tried as soon as a table's record is fixed; conditions that the
   // whole tree needs and that read one table thin that table out beforehand; one required
   // equality per table with an earlier table becomes a lookup.
-  function searchCombinations(tables, prepared, found) {
+  function searchCombinations(tables, prepared) {
     const { count, tests, parts } = prepared;
-    if (count === 0 || prepared.never) return;
-    const records = tables.map((t) => recordsUpTo(t.length));
-    const whole = tables.map(() => true);
-    for (const r of records) if (r.length === 0) return;
     const current = new NativeArray(count).fill(0);
     const joins = new NativeArray(count).fill(null);
-    const s = { records, joins, current, flat: prepared.flat, last: count - 1, found };
+    const s = { records: null, joins, current, flat: prepared.flat, compare: prepared.compare, last: count - 1, count,
+      out: new Int32Array(Math.max(count, 1) * 64), used: 0 };
+    if (count === 0 || prepared.never) return s;
+    const records = tables.map((t) => recordsUpTo(t.length));
+    s.records = records;
+    const whole = tables.map(() => true);
+    for (const r of records) if (r.length === 0) return s;
     for (const c of prepared.thin) {
       const t = c.t1;
       const kept = keepPassing(records[t], t, c.test, current);
-      if (kept.length === 0) return;
+      if (kept.length === 0) return s;
       records[t] = kept;
       whole[t] = false;
     }
@@ -1131,7 +1184,7 @@
     }
     if (s.flat) {
       searchFlat(s, 0);
-      return;
+      return s;
     }
 
     let depth = 0;
@@ -1177,11 +1230,12 @@
           if (truth === 0) continue;
         }
         if (table === last) {
-          if (truth === 1) found(current);
+          if (truth === 1) note(s);
         } else search(table + 1, truth);
       }
     };
     search(0, UNKNOWN);
+    return s;
   }
 
   // The tables of a statement in the order they are first needed: with "*" the FROM list,
@@ -1370,33 +1424,29 @@
       plan.prepared = prepared;
     }
     const makeRow = prepared.makeRow;
+    // The combinations are noted during the search and the rows made afterwards in one go:
+    // that costs far less than making them one by one during it.
+    const { out, used, count } = searchCombinations(tables, prepared.search);
+    const found = count === 0 ? 0 : used / count;
     let rows;
     if (st.distinct) {
       const seen = new Set();
       rows = [];
-      searchCombinations(tables, prepared.search, (current) => {
-        const row = makeRow(current, 0);
+      for (let at = 0; at < used; at += count) {
+        const row = makeRow(out, at);
         const key = distinctKey(row);
-        if (seen.has(key)) return;
+        if (seen.has(key)) continue;
         seen.add(key);
         rows.push(row);
-      });
+      }
+    } else if (sortKeys.length === 0) {
+      const result = new NativeArray(found + 1);
+      result[0] = header;
+      for (let i = 1, at = 0; at < used; i++, at += count) result[i] = makeRow(out, at);
+      return result;
     } else {
-      // The combinations are noted first and the rows made afterwards in one go: that costs
-      // far less than making them one by one during the search.
-      const count = tables.length;
-      let found = new Int32Array(count * 64);
-      let used = 0;
-      searchCombinations(tables, prepared.search, (current) => {
-        if (used + count > found.length) {
-          const larger = new Int32Array(found.length * 2);
-          larger.set(found);
-          found = larger;
-        }
-        for (let t = 0; t < count; t++) found[used++] = current[t];
-      });
-      rows = new NativeArray(count === 0 ? 0 : used / count);
-      for (let i = 0, at = 0; i < rows.length; i++, at += count) rows[i] = makeRow(found, at);
+      rows = new NativeArray(found);
+      for (let i = 0, at = 0; at < used; i++, at += count) rows[i] = makeRow(out, at);
     }
     if (sortKeys.length > 0 && rows.length > 1) {
       rows.sort((a, b) => {
