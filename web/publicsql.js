@@ -1026,12 +1026,14 @@
   // Notes the current combination (one record number per table) at the end of s.out.
   function note(s) {
     const count = s.count;
-    if (s.used + count > s.out.length) {
-      const larger = new Int32Array(s.out.length * 2);
-      larger.set(s.out);
-      s.out = larger;
-    }
+    if (s.used + count > s.out.length) grow(s);
     for (let t = 0; t < count; t++) s.out[s.used++] = s.current[t];
+  }
+
+  function grow(s) {
+    const larger = new Int32Array(s.out.length * 2);
+    larger.set(s.out);
+    s.out = larger;
   }
 
   // The nested loop with every test at the level of the last table it reads.
@@ -1075,15 +1077,23 @@
       return;
     }
     // lt, eq and gt tell the outcome for own value less than, equal to and greater than the
-    // earlier one.
+    // earlier one. The combinations are noted here, table is the last one.
+    let out = s.out;
+    let used = s.used;
     for (let i = 0; i < n; i++) {
-      const v = own[candidates[i]];
-      const holds = v === null ? lt : v < fixed ? lt : v > fixed ? gt : eq;
-      if (holds) {
-        current[table] = candidates[i];
-        note(s);
+      const record = candidates[i];
+      const v = own[record];
+      if (v === null ? lt : v < fixed ? lt : v > fixed ? gt : eq) {
+        if (used + table + 1 > out.length) {
+          s.used = used;
+          grow(s);
+          out = s.out;
+        }
+        for (let t = 0; t < table; t++) out[used++] = current[t];
+        out[used++] = record;
       }
     }
+    s.used = used;
   }
 
   // What a search over given tables does, worked out once per statement and tables: which
@@ -1420,7 +1430,8 @@
     if (!prepared || prepared.tables.length !== tables.length || prepared.tables.some((t, i) => t !== tables[i])) {
       const tests = conditions.map((c) => conditionTest(c, tables, where));
       const columns = fields.map((f) => tables[f.table].columns[f.field]);
-      prepared = { tables, search: prepareSearch(tables, tests, parts), makeRow: rowMaker(columns, fields.map((f) => f.table)) };
+      const makeRow = rowMaker(columns, fields.map((f) => f.table));
+      prepared = { tables, search: prepareSearch(tables, tests, parts), makeRow, fillRows: rowFiller(makeRow, tables.length) };
       plan.prepared = prepared;
     }
     const makeRow = prepared.makeRow;
@@ -1442,11 +1453,11 @@
     } else if (sortKeys.length === 0) {
       const result = new NativeArray(found + 1);
       result[0] = header;
-      for (let i = 1, at = 0; at < used; i++, at += count) result[i] = makeRow(out, at);
+      prepared.fillRows(out, used, result, 1);
       return result;
     } else {
       rows = new NativeArray(found);
-      for (let i = 0, at = 0; at < used; i++, at += count) rows[i] = makeRow(out, at);
+      prepared.fillRows(out, used, rows, 0);
     }
     if (sortKeys.length > 0 && rows.length > 1) {
       rows.sort((a, b) => {
@@ -1482,6 +1493,13 @@
         return row;
       };
     }
+  }
+
+  // Fills target[first …] with the rows of the combinations out[0 … used) of `count` records.
+  function rowFiller(make, count) {
+    return (out, used, target, first) => {
+      for (let at = 0, i = first; at < used; at += count, i++) target[i] = make(out, at);
+    };
   }
 
   function distinctKey(row) {
