@@ -1127,6 +1127,7 @@
     markRequired(0, 0);
     for (const c of tests) prepared.levelHasTest[c.level] = true;
     const answered = new NativeArray(tests.length).fill(false);
+    const thinning = tables.map(() => []);
     for (let i = 0; i < tests.length; i++) {
       if (!required[i]) continue;
       const c = tests[i];
@@ -1135,9 +1136,13 @@
         return prepared;
       }
       if (c.t2 >= 0 && c.t2 !== c.t1) continue;
-      prepared.thin.push(c);
+      thinning[c.t1].push(c.test);
       answered[i] = true;
     }
+    // All tests that thin out one table are made in one pass over it.
+    thinning.forEach((list, t) => {
+      if (list.length > 0) prepared.thin.push({ table: t, test: levelTest(list) });
+    });
     const joined = new NativeArray(count).fill(false);
     for (let i = 0; i < tests.length; i++) {
       const c = tests[i];
@@ -1182,9 +1187,8 @@
     s.records = records;
     const whole = tables.map(() => true);
     for (const r of records) if (r.length === 0) return s;
-    for (const c of prepared.thin) {
-      const t = c.t1;
-      const kept = keepPassing(records[t], t, c.test, current);
+    for (const { table: t, test } of prepared.thin) {
+      const kept = keepPassing(records[t], t, test, current);
       if (kept.length === 0) return s;
       records[t] = kept;
       whole[t] = false;
