@@ -1036,6 +1036,13 @@
     s.out = larger;
   }
 
+  // The buffer of noted combinations, kept for the next search (searches run one at a time
+  // and their rows are made before the next one starts); a very large one is let go.
+  let scratch = new Int32Array(1024);
+  function keepScratch(buffer) {
+    scratch = buffer.length <= 1 << 20 ? buffer : new Int32Array(1024);
+  }
+
   // The nested loop with every test at the level of the last table it reads.
   function searchFlat(s, table) {
     const candidates = candidatesOf(s, table);
@@ -1181,7 +1188,7 @@
     const current = new NativeArray(count).fill(0);
     const joins = new NativeArray(count).fill(null);
     const s = { records: null, joins, current, flat: prepared.flat, compare: prepared.compare, last: count - 1, count,
-      out: new Int32Array(Math.max(count, 1) * 64), used: 0 };
+      out: scratch, used: 0 };
     if (count === 0 || prepared.never) return s;
     const records = tables.map((t) => recordsUpTo(t.length));
     s.records = records;
@@ -1434,26 +1441,20 @@
     if (!prepared || prepared.tables.length !== tables.length || prepared.tables.some((t, i) => t !== tables[i])) {
       const tests = conditions.map((c) => conditionTest(c, tables, where));
       const columns = fields.map((f) => tables[f.table].columns[f.field]);
-      const makeRow = rowMaker(columns, fields.map((f) => f.table));
-      prepared = { tables, search: prepareSearch(tables, tests, parts), makeRow, fillRows: rowFiller(makeRow, tables.length) };
+      const sourceTables = fields.map((f) => f.table);
+      const makeRow = rowMaker(columns, sourceTables);
+      prepared = { tables, columns, sourceTables, search: prepareSearch(tables, tests, parts), makeRow, fillRows: rowFiller(makeRow, tables.length) };
       plan.prepared = prepared;
     }
     const makeRow = prepared.makeRow;
     // The combinations are noted during the search and the rows made afterwards in one go:
     // that costs far less than making them one by one during it.
     const { out, used, count } = searchCombinations(tables, prepared.search);
+    keepScratch(out);
     const found = count === 0 ? 0 : used / count;
     let rows;
     if (st.distinct) {
-      const seen = new Set();
-      rows = [];
-      for (let at = 0; at < used; at += count) {
-        const row = makeRow(out, at);
-        const key = distinctKey(row);
-        if (seen.has(key)) continue;
-        seen.add(key);
-        rows.push(row);
-      }
+      rows = distinctRows(prepared, out, used, count);
     } else if (sortKeys.length === 0) {
       const result = new NativeArray(found + 1);
       result[0] = header;
@@ -1506,15 +1507,39 @@
     };
   }
 
-  function distinctKey(row) {
-    let key = '';
-    for (const v of row) {
-      if (v === null) key += 'n';
-      else if (typeof v === 'string') key += 's' + v.length + ':' + v;
-      else if (typeof v === 'number') key += 'd' + (v === 0 ? 0 : v) + ';';
-      else key += v ? 't' : 'f';
+  // The rows of the different combinations of values, each at its first place. Every value
+  // gets a number per field (a Map tells null, texts, numbers and Booleans apart and takes -0
+  // for 0, as the editor compares them), and rows are told apart by those numbers.
+  function distinctRows(prepared, out, used, count) {
+    const { columns, sourceTables, makeRow } = prepared;
+    const width = columns.length;
+    const ids = columns.map(() => new Map());
+    const idOf = (f, at) => {
+      const map = ids[f];
+      const v = columns[f][out[at + sourceTables[f]]];
+      let id = map.get(v);
+      if (id === undefined) {
+        id = map.size;
+        map.set(v, id);
+      }
+      return id;
+    };
+    const numeric = width <= 2 && used / Math.max(count, 1) < 1 << 26;
+    const seen = new Set();
+    const rows = [];
+    for (let at = 0; at < used; at += count) {
+      let key;
+      if (width === 0) key = 0;
+      else if (numeric) key = width === 1 ? idOf(0, at) : idOf(0, at) * 67108864 + idOf(1, at);
+      else {
+        key = '';
+        for (let f = 0; f < width; f++) key += idOf(f, at) + ',';
+      }
+      if (seen.has(key)) continue;
+      seen.add(key);
+      rows.push(makeRow(out, at));
     }
-    return key;
+    return rows;
   }
 
   // The answer of the table form: the named fields of the table, its records in file order.
