@@ -1565,6 +1565,20 @@
 
   // Plans of statements read before, by statement text and the fields of their tables.
   const plans = new Map();
+  // The table names of statements and the plan each last ran with over which tables: asked
+  // again over the same tables, a statement needs neither be read nor its plan looked up.
+  const recentFrom = new Map();
+  const recentPlans = new Map();
+  function recentPlan(sql, loaded) {
+    const recent = recentPlans.get(sql);
+    if (!recent || recent.names.length !== loaded.size) return null;
+    let i = 0;
+    for (const [name, table] of loaded) {
+      if (recent.names[i] !== name || recent.tables[i] !== table) return null;
+      i++;
+    }
+    return recent.plan;
+  }
 
   // Runs a statement. `loadTables(names, done)` loads the named tables (done(map) with a
   // table, or null for one that could not be loaded, per lower-case name; it may call done
@@ -1573,7 +1587,12 @@
     let names;
     try {
       if (typeof sql !== 'string') throw new StatementError('die Anweisung ist kein Text');
-      names = fromTableNames(sql);
+      names = recentFrom.get(sql);
+      if (!names) {
+        names = fromTableNames(sql);
+        if (recentFrom.size >= 200) recentFrom.clear();
+        recentFrom.set(sql, names);
+      }
     } catch (e) {
       report(e.message);
       answer([[]]);
@@ -1584,9 +1603,13 @@
     const finish = () => {
       let t;
       try {
-        let signature = sql;
-        for (const [name, table] of loaded) signature += '\u0000' + name + '\u0001' + (table ? table.signature : '');
-        let plan = plans.get(signature);
+        let plan = recentPlan(sql, loaded);
+        let signature = null;
+        if (!plan) {
+          signature = sql;
+          for (const [name, table] of loaded) signature += '\u0000' + name + '\u0001' + (table ? table.signature : '');
+          plan = plans.get(signature);
+        }
         if (!plan) {
           const st = parseStatement(sql, tableOf);
           const missing = st.tableMode ? [] : tableNamesOfStatement(st).filter((n) => !loaded.has(foldAscii(n)));
@@ -1598,6 +1621,10 @@
           plan = st.tableMode ? st : planBuilder(st, tableOf);
           if (plans.size >= 200) plans.clear();
           plans.set(signature, plan);
+        }
+        if (signature !== null) {
+          if (recentPlans.size >= 200) recentPlans.clear();
+          recentPlans.set(sql, { names: [...loaded.keys()], tables: [...loaded.values()], plan });
         }
         t = plan.tableMode ? evaluateTableMode(plan, tableOf) : runPlan(plan, tableOf);
       } catch (e) {
