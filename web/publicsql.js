@@ -842,11 +842,14 @@
       if (leftType !== (c.type === CT_NUMBER ? 'number' : 'boolean')) {
         return make('typed', (r) => (left[r[t1]] === null ? lt : false));
       }
-      return make('typed', (r) => {
+      const t = make('typed', (r) => {
         const a = left[r[t1]];
         if (a === null) return lt;
         return a < v ? lt : a > v ? gt : eq;
       });
+      // The thinning out compares the column with the value in place.
+      t.constant = { column: left, value: v, lt, eq, gt, equality: false };
+      return t;
     }
     if (c.stringIndex < 0 || c.stringIndex >= where.length) return never;
     const text = sectionValue(where[c.stringIndex]);
@@ -854,8 +857,13 @@
       // Letter case of ASCII letters does not count; null reads as an empty text.
       const folded = foldAscii(text);
       const column = foldedColumn(left);
-      if (op === 0 || op === 6) return make('text', (r) => column[r[t1]] === folded);
-      if (op === 5) return make('text', (r) => column[r[t1]] !== folded);
+      if (op === 0 || op === 6 || op === 5) {
+        const equal = op !== 5;
+        const t = make('text', equal ? (r) => column[r[t1]] === folded : (r) => column[r[t1]] !== folded);
+        // Equal or not is all these ask: the thinning out may compare the texts in place.
+        t.constant = { column, value: folded, lt: !equal, eq: equal, gt: !equal, equality: true };
+        return t;
+      }
       return make('text', (r) => {
         const o = compareText(column[r[t1]], folded);
         return o < 0 ? lt : o > 0 ? gt : eq;
@@ -914,6 +922,22 @@
     for (let i = 0; i < records.length; i++) {
       current[t] = records[i];
       if (test(current)) kept.push(records[i]);
+    }
+    return kept;
+  }
+
+  // The records whose value in c.column compares with c.value as lt, eq and gt say (only
+  // equal or not with c.equality).
+  function keepCompared(records, c) {
+    const { column, value, lt, eq, gt } = c;
+    const kept = [];
+    if (c.equality) {
+      for (let i = 0; i < records.length; i++) if ((column[records[i]] === value) === eq) kept.push(records[i]);
+      return kept;
+    }
+    for (let i = 0; i < records.length; i++) {
+      const a = column[records[i]];
+      if (a === null ? lt : a < value ? lt : a > value ? gt : eq) kept.push(records[i]);
     }
     return kept;
   }
@@ -1143,12 +1167,15 @@
         return prepared;
       }
       if (c.t2 >= 0 && c.t2 !== c.t1) continue;
-      thinning[c.t1].push(c.test);
+      thinning[c.t1].push(c);
       answered[i] = true;
     }
-    // All tests that thin out one table are made in one pass over it.
+    // The tests that compare a column with a value first, each in its own tight loop, then
+    // all others in one pass.
     thinning.forEach((list, t) => {
-      if (list.length > 0) prepared.thin.push({ table: t, test: levelTest(list) });
+      for (const c of list) if (c.constant) prepared.thin.push({ table: t, constant: c.constant, test: null });
+      const others = list.filter((c) => !c.constant).map((c) => c.test);
+      if (others.length > 0) prepared.thin.push({ table: t, constant: null, test: levelTest(others) });
     });
     const joined = new NativeArray(count).fill(false);
     for (let i = 0; i < tests.length; i++) {
@@ -1194,8 +1221,8 @@
     s.records = records;
     const whole = tables.map(() => true);
     for (const r of records) if (r.length === 0) return s;
-    for (const { table: t, test } of prepared.thin) {
-      const kept = keepPassing(records[t], t, test, current);
+    for (const { table: t, constant, test } of prepared.thin) {
+      const kept = constant ? keepCompared(records[t], constant) : keepPassing(records[t], t, test, current);
       if (kept.length === 0) return s;
       records[t] = kept;
       whole[t] = false;
