@@ -828,6 +828,8 @@
           if (a === null || b === null) return a === b ? eq : a === null ? lt : gt;
           return a < b ? lt : a > b ? gt : eq;
         }, t2);
+        // Numbers and Booleans compare with < and >: the search may compare them in place.
+        t.ordered = { lt, eq, gt };
       }
       t.leftColumn = left;
       t.rightColumn = right;
@@ -840,11 +842,14 @@
       if (leftType !== (c.type === CT_NUMBER ? 'number' : 'boolean')) {
         return make('typed', (r) => (left[r[t1]] === null ? lt : false));
       }
-      return make('typed', (r) => {
+      const t = make('typed', (r) => {
         const a = left[r[t1]];
         if (a === null) return lt;
         return a < v ? lt : a > v ? gt : eq;
       });
+      // The thinning out compares the column with the value in place.
+      t.constant = { column: left, value: v, lt, eq, gt, equality: false };
+      return t;
     }
     if (c.stringIndex < 0 || c.stringIndex >= where.length) return never;
     const text = sectionValue(where[c.stringIndex]);
@@ -852,8 +857,13 @@
       // Letter case of ASCII letters does not count; null reads as an empty text.
       const folded = foldAscii(text);
       const column = foldedColumn(left);
-      if (op === 0 || op === 6) return make('text', (r) => column[r[t1]] === folded);
-      if (op === 5) return make('text', (r) => column[r[t1]] !== folded);
+      if (op === 0 || op === 6 || op === 5) {
+        const equal = op !== 5;
+        const t = make('text', equal ? (r) => column[r[t1]] === folded : (r) => column[r[t1]] !== folded);
+        // Equal or not is all these ask: the thinning out may compare the texts in place.
+        t.constant = { column, value: folded, lt: !equal, eq: equal, gt: !equal, equality: true };
+        return t;
+      }
       return make('text', (r) => {
         const o = compareText(column[r[t1]], folded);
         return o < 0 ? lt : o > 0 ? gt : eq;
@@ -906,22 +916,326 @@
     return n === allRecords.length ? allRecords : allRecords.slice(0, n);
   }
 
+  // The records of `records` for which `test` holds with that record as table t's.
+  function keepPassing(records, t, test, current) {
+    const kept = [];
+    for (let i = 0; i < records.length; i++) {
+      current[t] = records[i];
+      if (test(current)) kept.push(records[i]);
+    }
+    return kept;
+  }
+
+  // The records whose value in c.column compares with c.value as lt, eq and gt say (only
+  // equal or not with c.equality).
+  function keepCompared(records, c) {
+    const { column, value, lt, eq, gt } = c;
+    const kept = [];
+    if (c.equality) {
+      for (let i = 0; i < records.length; i++) if ((column[records[i]] === value) === eq) kept.push(records[i]);
+      return kept;
+    }
+    for (let i = 0; i < records.length; i++) {
+      const a = column[records[i]];
+      if (a === null ? lt : a < value ? lt : a > value ? gt : eq) kept.push(records[i]);
+    }
+    return kept;
+  }
+
+  const always = () => true;
+  const never = () => false;
+
+  // The tests of a WHERE part that must all hold, each as a function of the current records
+  // with the table it waits for (its level): the items of AND parts one by one, every other
+  // part as one function. Tests that `skip` marks are already answered by the candidates.
+  function conjuncts(parts, tests, part, guard, skip, out) {
+    if (part < 0 || part >= parts.length || guard > 1000) {
+      out.push({ level: 0, test: never });
+      return;
+    }
+    const p = parts[part];
+    const n = p.items.length;
+    if (n === 0) return;
+    if (p.boolOp !== AND && p.boolOp !== OR) {
+      conjunctOfItem(parts, tests, p.items[n - 1], guard, skip, out);
+      return;
+    }
+    if (p.boolOp === OR && n !== 1) {
+      out.push(compiledPart(parts, tests, part, guard));
+      return;
+    }
+    for (let i = 0; i < n; i++) conjunctOfItem(parts, tests, p.items[i], guard, skip, out);
+  }
+
+  function conjunctOfItem(parts, tests, item, guard, skip, out) {
+    const [type, index] = item;
+    if (type === 0) {
+      conjuncts(parts, tests, index, guard + 1, skip, out);
+      return;
+    }
+    const c = tests[index];
+    if (c === undefined) out.push({ level: 0, test: never });
+    else if (!skip[index]) out.push({ level: c.level, test: c.test, condition: c });
+  }
+
+  // The comparison that lastLevelCompared makes for the tests of a level, or null.
+  function comparedAt(list, level) {
+    if (list.length !== 1 || !list[0].condition) return null;
+    const c = list[0].condition;
+    if (!c.ordered || c.t1 === c.t2 || c.level !== level) return null;
+    const ownIsLeft = c.t1 === level;
+    const { lt, eq, gt } = c.ordered;
+    return { test: c.test, other: ownIsLeft ? c.t2 : c.t1, otherColumn: ownIsLeft ? c.rightColumn : c.leftColumn,
+      ownColumn: ownIsLeft ? c.leftColumn : c.rightColumn,
+      lt: ownIsLeft ? lt : gt, eq, gt: ownIsLeft ? gt : lt };
+  }
+
+  // A WHERE part as one function of the current records, and its level.
+  function compiledPart(parts, tests, part, guard) {
+    if (part < 0 || part >= parts.length || guard > 1000) return { level: 0, test: never };
+    const p = parts[part];
+    const n = p.items.length;
+    if (n === 0) return { level: 0, test: always };
+    const compiledItem = ([type, index]) => {
+      if (type === 0) return compiledPart(parts, tests, index, guard + 1);
+      const c = tests[index];
+      return c === undefined ? { level: 0, test: never } : { level: c.level, test: c.test };
+    };
+    if (p.boolOp !== AND && p.boolOp !== OR) return compiledItem(p.items[n - 1]);
+    const items = p.items.map(compiledItem);
+    const level = Math.max(...items.map((x) => x.level));
+    const fs = items.map((x) => x.test);
+    if (fs.length === 1) return { level, test: fs[0] };
+    let test;
+    if (p.boolOp === AND) {
+      if (fs.length === 2) {
+        const [a, b] = fs;
+        test = (r) => a(r) && b(r);
+      } else test = (r) => {
+        for (let i = 0; i < fs.length; i++) if (!fs[i](r)) return false;
+        return true;
+      };
+    } else if (fs.length === 2) {
+      const [a, b] = fs;
+      test = (r) => a(r) || b(r);
+    } else test = (r) => {
+      for (let i = 0; i < fs.length; i++) if (fs[i](r)) return true;
+      return false;
+    };
+    return { level, test };
+  }
+
+  // The tests of one level as one function (null when there are none).
+  function levelTest(list) {
+    if (list.length === 0) return null;
+    if (list.length === 1) return list[0];
+    if (list.length === 2) {
+      const [a, b] = list;
+      return (r) => a(r) && b(r);
+    }
+    return (r) => {
+      for (let i = 0; i < list.length; i++) if (!list[i](r)) return false;
+      return true;
+    };
+  }
+
+  // The records of `table` to try with the earlier tables' records fixed: the lookup's
+  // matches for a joined table, else all its (thinned out) records; null for none.
+  function candidatesOf(s, table) {
+    const join = s.joins[table];
+    if (join === null) return s.records[table];
+    return join.matches.get(join.outerColumn[s.current[join.outer]]) || null;
+  }
+
+  // Notes the current combination (one record number per table) at the end of s.out.
+  function note(s) {
+    const count = s.count;
+    if (s.used + count > s.out.length) grow(s);
+    for (let t = 0; t < count; t++) s.out[s.used++] = s.current[t];
+  }
+
+  function grow(s) {
+    const larger = new Int32Array(s.out.length * 2);
+    larger.set(s.out);
+    s.out = larger;
+  }
+
+  // The buffer of noted combinations, kept for the next search (searches run one at a time
+  // and their rows are made before the next one starts); a very large one is let go.
+  let scratch = new Int32Array(1024);
+  function keepScratch(buffer) {
+    scratch = buffer.length <= 1 << 20 ? buffer : new Int32Array(1024);
+  }
+
+  // The nested loop with every test at the level of the last table it reads.
+  function searchFlat(s, table) {
+    const candidates = candidatesOf(s, table);
+    if (candidates === null) return;
+    const current = s.current;
+    const test = s.flat[table];
+    const n = candidates.length;
+    if (table === s.last) {
+      const compare = s.compare[table];
+      if (compare !== null) {
+        lastLevelCompared(s, table, candidates, compare);
+        return;
+      }
+      for (let i = 0; i < n; i++) {
+        current[table] = candidates[i];
+        if (test === null || test(current)) note(s);
+      }
+      return;
+    }
+    for (let i = 0; i < n; i++) {
+      current[table] = candidates[i];
+      if (test === null || test(current)) searchFlat(s, table + 1);
+    }
+  }
+
+  // The last table's loop when its only test compares a number or Boolean field of its own
+  // with one of an earlier table: the earlier value is read once, the comparison made here.
+  function lastLevelCompared(s, table, candidates, compare) {
+    const current = s.current;
+    const n = candidates.length;
+    const fixed = compare.otherColumn[current[compare.other]];
+    const own = compare.ownColumn;
+    const { lt, eq, gt } = compare;
+    if (fixed === null) {
+      for (let i = 0; i < n; i++) {
+        current[table] = candidates[i];
+        if (compare.test(current)) note(s);
+      }
+      return;
+    }
+    // lt, eq and gt tell the outcome for own value less than, equal to and greater than the
+    // earlier one. The combinations are noted here, table is the last one.
+    let out = s.out;
+    let used = s.used;
+    for (let i = 0; i < n; i++) {
+      const record = candidates[i];
+      const v = own[record];
+      if (v === null ? lt : v < fixed ? lt : v > fixed ? gt : eq) {
+        if (used + table + 1 > out.length) {
+          s.used = used;
+          grow(s);
+          out = s.out;
+        }
+        for (let t = 0; t < table; t++) out[used++] = current[t];
+        out[used++] = record;
+      }
+    }
+    s.used = used;
+  }
+
+  // What a search over given tables does, worked out once per statement and tables: which
+  // conditions the whole tree needs (`never`: one of them never holds), which of them thin
+  // a table out beforehand, which equalities become lookups, and the tests of each level
+  // (`flat`, null for a tree that is an OR of several items and is tried three-valued).
+  function prepareSearch(tables, tests, parts) {
+    const count = tables.length;
+    const prepared = { count, tests, parts, never: false, thin: [], joins: [], flat: null, compare: null, levelHasTest: new NativeArray(count).fill(false) };
+    if (parts.length === 0) {
+      prepared.flat = new NativeArray(count).fill(null);
+      prepared.compare = new NativeArray(count).fill(null);
+      return prepared;
+    }
+    const required = new NativeArray(tests.length).fill(false);
+    const markRequired = (part, guard) => {
+      if (part < 0 || part >= parts.length || guard > 1000) return;
+      const p = parts[part];
+      const n = p.items.length;
+      if (n === 0) return;
+      let first = 0;
+      if (p.boolOp === OR) {
+        if (n !== 1) return;
+      } else if (p.boolOp !== AND) first = n - 1;
+      for (let i = first; i < n; i++) {
+        const [type, index] = p.items[i];
+        if (type === 0) markRequired(index, guard + 1);
+        else if (index >= 0 && index < tests.length) required[index] = true;
+      }
+    };
+    markRequired(0, 0);
+    for (const c of tests) prepared.levelHasTest[c.level] = true;
+    const answered = new NativeArray(tests.length).fill(false);
+    const thinning = tables.map(() => []);
+    for (let i = 0; i < tests.length; i++) {
+      if (!required[i]) continue;
+      const c = tests[i];
+      if (c.mode === 'never') {
+        prepared.never = true;
+        return prepared;
+      }
+      if (c.t2 >= 0 && c.t2 !== c.t1) continue;
+      thinning[c.t1].push(c);
+      answered[i] = true;
+    }
+    // The tests that compare a column with a value first, each in its own tight loop, then
+    // all others in one pass.
+    thinning.forEach((list, t) => {
+      for (const c of list) if (c.constant) prepared.thin.push({ table: t, constant: c.constant, test: null });
+      const others = list.filter((c) => !c.constant).map((c) => c.test);
+      if (others.length > 0) prepared.thin.push({ table: t, constant: null, test: levelTest(others) });
+    });
+    const joined = new NativeArray(count).fill(false);
+    for (let i = 0; i < tests.length; i++) {
+      const c = tests[i];
+      if (!required[i] || c.mode !== 'field' || c.t1 === c.t2) continue;
+      if (c.op !== 0 && c.op !== 6) continue;
+      const leftInner = c.t1 > c.t2;
+      const inner = leftInner ? c.t1 : c.t2;
+      if (joined[inner]) continue;
+      joined[inner] = true;
+      prepared.joins.push({ inner, innerColumn: leftInner ? c.leftColumn : c.rightColumn,
+        outer: leftInner ? c.t2 : c.t1, outerColumn: leftInner ? c.rightColumn : c.leftColumn });
+      answered[i] = true;
+    }
+    // A tree that is a conjunction (an OR of several items only at the root is not) is tried
+    // level by level; the answered tests are left out, as the candidates meet them.
+    const root = parts[0];
+    if (!(root.boolOp === OR && root.items.length > 1)) {
+      const out = [];
+      conjuncts(parts, tests, 0, 0, answered, out);
+      const byLevel = [];
+      for (let t = 0; t < count; t++) byLevel.push([]);
+      for (const c of out) byLevel[Math.min(Math.max(c.level, 0), count - 1)].push(c);
+      prepared.flat = byLevel.map((list) => levelTest(list.map((c) => c.test)));
+      prepared.compare = byLevel.map((list, level) => comparedAt(list, level));
+    }
+    return prepared;
+  }
+
   // Finds the combinations of records, one of each table, that satisfy the WHERE tree, in the
   // order of the nested loop over all of them (first table slowest), without visiting every
   // combination: the tree is tried as soon as a table's record is fixed; conditions that the
   // whole tree needs and that read one table thin that table out beforehand; one required
   // equality per table with an earlier table becomes a lookup.
-  function searchCombinations(tables, tests, parts, found) {
-    const count = tables.length;
-    if (count === 0) return;
-    const records = tables.map((t) => recordsUpTo(t.length));
-    const whole = tables.map(() => true);
-    for (const r of records) if (r.length === 0) return;
+  function searchCombinations(tables, prepared) {
+    const { count, tests, parts } = prepared;
     const current = new NativeArray(count).fill(0);
     const joins = new NativeArray(count).fill(null);
-    const levelHasTest = new NativeArray(count).fill(false);
-    let depth = 0;
+    const s = { records: null, joins, current, flat: prepared.flat, compare: prepared.compare, last: count - 1, count,
+      out: scratch, used: 0 };
+    if (count === 0 || prepared.never) return s;
+    const records = tables.map((t) => recordsUpTo(t.length));
+    s.records = records;
+    const whole = tables.map(() => true);
+    for (const r of records) if (r.length === 0) return s;
+    for (const { table: t, constant, test } of prepared.thin) {
+      const kept = constant ? keepCompared(records[t], constant) : keepPassing(records[t], t, test, current);
+      if (kept.length === 0) return s;
+      records[t] = kept;
+      whole[t] = false;
+    }
+    for (const j of prepared.joins) {
+      joins[j.inner] = { outer: j.outer, outerColumn: j.outerColumn, matches: lookupOf(j.innerColumn, records[j.inner], whole[j.inner]) };
+    }
+    if (s.flat) {
+      searchFlat(s, 0);
+      return s;
+    }
 
+    let depth = 0;
     const UNKNOWN = 2;
     // A part's truth with the records fixed up to table `depth`: 1, 0 or UNKNOWN. A part
     // without operator takes the value of its last item.
@@ -949,88 +1263,10 @@
       }
       return result;
     };
-
-    let flat = null;
-    if (parts.length > 0) {
-      const required = new NativeArray(tests.length).fill(false);
-      const markRequired = (part, guard) => {
-        if (part < 0 || part >= parts.length || guard > 1000) return;
-        const p = parts[part];
-        const n = p.items.length;
-        if (n === 0) return;
-        let first = 0;
-        if (p.boolOp === OR) {
-          if (n !== 1) return;
-        } else if (p.boolOp !== AND) first = n - 1;
-        for (let i = first; i < n; i++) {
-          const [type, index] = p.items[i];
-          if (type === 0) markRequired(index, guard + 1);
-          else if (index >= 0 && index < tests.length) required[index] = true;
-        }
-      };
-      markRequired(0, 0);
-      for (const c of tests) levelHasTest[c.level] = true;
-      const answered = new NativeArray(tests.length).fill(false);
-      for (let i = 0; i < tests.length; i++) {
-        if (!required[i]) continue;
-        const c = tests[i];
-        if (c.mode === 'never') return;
-        if (c.t2 >= 0 && c.t2 !== c.t1) continue;
-        const t = c.t1;
-        const kept = [];
-        for (const record of records[t]) {
-          current[t] = record;
-          if (c.test(current)) kept.push(record);
-        }
-        if (kept.length === 0) return;
-        records[t] = kept;
-        whole[t] = false;
-        answered[i] = true;
-      }
-      for (let i = 0; i < tests.length; i++) {
-        const c = tests[i];
-        if (!required[i] || c.mode !== 'field' || c.t1 === c.t2) continue;
-        if (c.op !== 0 && c.op !== 6) continue;
-        const leftInner = c.t1 > c.t2;
-        const inner = leftInner ? c.t1 : c.t2;
-        if (joins[inner]) continue;
-        const innerColumn = leftInner ? c.leftColumn : c.rightColumn;
-        const matches = lookupOf(innerColumn, records[inner], whole[inner]);
-        joins[inner] = { outer: leftInner ? c.t2 : c.t1, outerColumn: leftInner ? c.rightColumn : c.leftColumn, matches };
-        answered[i] = true;
-      }
-      const root = parts[0];
-      let isFlat = root.boolOp === AND || root.items.length === 1;
-      for (const [type] of root.items) isFlat = isFlat && type === 1;
-      if (isFlat) {
-        flat = [];
-        for (let t = 0; t < count; t++) flat.push([]);
-        for (const [, index] of root.items) {
-          if (index < 0 || index >= tests.length || answered[index]) continue;
-          flat[tests[index].level].push(tests[index]);
-        }
-      }
-    }
-
+    const levelHasTest = prepared.levelHasTest;
     const last = count - 1;
-    const candidatesOf = (table) => {
-      const join = joins[table];
-      if (!join) return records[table];
-      return join.matches.get(join.outerColumn[current[join.outer]]) || null;
-    };
-    const searchFlat = (table) => {
-      const candidates = candidatesOf(table);
-      if (!candidates) return;
-      const levelTests = flat[table];
-      outer: for (let i = 0; i < candidates.length; i++) {
-        current[table] = candidates[i];
-        for (let k = 0; k < levelTests.length; k++) if (!levelTests[k].test(current)) continue outer;
-        if (table === last) found(current);
-        else searchFlat(table + 1);
-      }
-    };
     const search = (table, before) => {
-      const candidates = candidatesOf(table);
+      const candidates = candidatesOf(s, table);
       if (!candidates) return;
       const test = before === UNKNOWN && (levelHasTest[table] || table === last);
       for (let i = 0; i < candidates.length; i++) {
@@ -1042,12 +1278,12 @@
           if (truth === 0) continue;
         }
         if (table === last) {
-          if (truth === 1) found(current);
+          if (truth === 1) note(s);
         } else search(table + 1, truth);
       }
     };
-    if (flat) searchFlat(0);
-    else search(0, parts.length === 0 ? 1 : UNKNOWN);
+    search(0, UNKNOWN);
+    return s;
   }
 
   // The tables of a statement in the order they are first needed: with "*" the FROM list,
@@ -1225,25 +1461,37 @@
   function runPlan(plan, tableOf) {
     const { st, where, parts, conditions, fields, sortKeys } = plan;
     const tables = plan.names.map((n) => tableOf(n) || EMPTY_TABLE);
-    const result = [fields.map((f) => f.name)];
-    if (!plan.usable) return result;
-    const tests = conditions.map((c) => conditionTest(c, tables, where));
-    const columns = fields.map((f) => tables[f.table].columns[f.field]);
-    const sourceTables = fields.map((f) => f.table);
-    const width = fields.length;
-    const seen = st.distinct ? new Set() : null;
-    searchCombinations(tables, tests, parts, (current) => {
-      const row = [];
-      for (let f = 0; f < width; f++) row.push(columns[f][current[sourceTables[f]]]);
-      if (seen) {
-        const key = distinctKey(row);
-        if (seen.has(key)) return;
-        seen.add(key);
-      }
-      result.push(row);
-    });
-    if (sortKeys.length > 0 && result.length > 2) {
-      const rows = result.slice(1);
+    const header = fields.map((f) => f.name);
+    if (!plan.usable) return [header];
+    // The tests, the search and the row maker serve again while the tables stay the same.
+    let prepared = plan.prepared;
+    if (!prepared || prepared.tables.length !== tables.length || prepared.tables.some((t, i) => t !== tables[i])) {
+      const tests = conditions.map((c) => conditionTest(c, tables, where));
+      const columns = fields.map((f) => tables[f.table].columns[f.field]);
+      const sourceTables = fields.map((f) => f.table);
+      const makeRow = rowMaker(columns, sourceTables);
+      prepared = { tables, columns, sourceTables, search: prepareSearch(tables, tests, parts), makeRow, fillRows: rowFiller(makeRow, tables.length) };
+      plan.prepared = prepared;
+    }
+    const makeRow = prepared.makeRow;
+    // The combinations are noted during the search and the rows made afterwards in one go:
+    // that costs far less than making them one by one during it.
+    const { out, used, count } = searchCombinations(tables, prepared.search);
+    keepScratch(out);
+    const found = count === 0 ? 0 : used / count;
+    let rows;
+    if (st.distinct) {
+      rows = distinctRows(prepared, out, used, count);
+    } else if (sortKeys.length === 0) {
+      const result = new NativeArray(found + 1);
+      result[0] = header;
+      prepared.fillRows(out, used, result, 1);
+      return result;
+    } else {
+      rows = new NativeArray(found);
+      prepared.fillRows(out, used, rows, 0);
+    }
+    if (sortKeys.length > 0 && rows.length > 1) {
       rows.sort((a, b) => {
         for (const k of sortKeys) {
           let r = compareValues(a[k.position], b[k.position]);
@@ -1252,20 +1500,73 @@
         }
         return 0;
       });
-      return [result[0]].concat(rows);
     }
+    const result = new NativeArray(rows.length + 1);
+    result[0] = header;
+    for (let i = 0; i < rows.length; i++) result[i + 1] = rows[i];
     return result;
   }
 
-  function distinctKey(row) {
-    let key = '';
-    for (const v of row) {
-      if (v === null) key += 'n';
-      else if (typeof v === 'string') key += 's' + v.length + ':' + v;
-      else if (typeof v === 'number') key += 'd' + (v === 0 ? 0 : v) + ';';
-      else key += v ? 't' : 'f';
+  // A function that makes the answer row of the records r[at …] (one per table), each row an
+  // array of exactly its width (answers of many rows are most of a query's memory).
+  function rowMaker(columns, sourceTables) {
+    const width = columns.length;
+    const [c0, c1, c2, c3] = columns;
+    const [t0, t1, t2, t3] = sourceTables;
+    switch (width) {
+      case 0: return () => [];
+      case 1: return (r, at) => [c0[r[at + t0]]];
+      case 2: return (r, at) => [c0[r[at + t0]], c1[r[at + t1]]];
+      case 3: return (r, at) => [c0[r[at + t0]], c1[r[at + t1]], c2[r[at + t2]]];
+      case 4: return (r, at) => [c0[r[at + t0]], c1[r[at + t1]], c2[r[at + t2]], c3[r[at + t3]]];
+      default: return (r, at) => {
+        const row = new NativeArray(width);
+        for (let f = 0; f < width; f++) row[f] = columns[f][r[at + sourceTables[f]]];
+        return row;
+      };
     }
-    return key;
+  }
+
+  // Fills target[first …] with the rows of the combinations out[0 … used) of `count` records.
+  function rowFiller(make, count) {
+    return (out, used, target, first) => {
+      for (let at = 0, i = first; at < used; at += count, i++) target[i] = make(out, at);
+    };
+  }
+
+  // The rows of the different combinations of values, each at its first place. Every value
+  // gets a number per field (a Map tells null, texts, numbers and Booleans apart and takes -0
+  // for 0, as the editor compares them), and rows are told apart by those numbers.
+  function distinctRows(prepared, out, used, count) {
+    const { columns, sourceTables, makeRow } = prepared;
+    const width = columns.length;
+    const ids = columns.map(() => new Map());
+    const idOf = (f, at) => {
+      const map = ids[f];
+      const v = columns[f][out[at + sourceTables[f]]];
+      let id = map.get(v);
+      if (id === undefined) {
+        id = map.size;
+        map.set(v, id);
+      }
+      return id;
+    };
+    const numeric = width <= 2 && used / Math.max(count, 1) < 1 << 26;
+    const seen = new Set();
+    const rows = [];
+    for (let at = 0; at < used; at += count) {
+      let key;
+      if (width === 0) key = 0;
+      else if (numeric) key = width === 1 ? idOf(0, at) : idOf(0, at) * 67108864 + idOf(1, at);
+      else {
+        key = '';
+        for (let f = 0; f < width; f++) key += idOf(f, at) + ',';
+      }
+      if (seen.has(key)) continue;
+      seen.add(key);
+      rows.push(makeRow(out, at));
+    }
+    return rows;
   }
 
   // The answer of the table form: the named fields of the table, its records in file order.
@@ -1291,6 +1592,20 @@
 
   // Plans of statements read before, by statement text and the fields of their tables.
   const plans = new Map();
+  // The table names of statements and the plan each last ran with over which tables: asked
+  // again over the same tables, a statement needs neither be read nor its plan looked up.
+  const recentFrom = new Map();
+  const recentPlans = new Map();
+  function recentPlan(sql, loaded) {
+    const recent = recentPlans.get(sql);
+    if (!recent || recent.names.length !== loaded.size) return null;
+    let i = 0;
+    for (const [name, table] of loaded) {
+      if (recent.names[i] !== name || recent.tables[i] !== table) return null;
+      i++;
+    }
+    return recent.plan;
+  }
 
   // Runs a statement. `loadTables(names, done)` loads the named tables (done(map) with a
   // table, or null for one that could not be loaded, per lower-case name; it may call done
@@ -1299,7 +1614,12 @@
     let names;
     try {
       if (typeof sql !== 'string') throw new StatementError('die Anweisung ist kein Text');
-      names = fromTableNames(sql);
+      names = recentFrom.get(sql);
+      if (!names) {
+        names = fromTableNames(sql);
+        if (recentFrom.size >= 200) recentFrom.clear();
+        recentFrom.set(sql, names);
+      }
     } catch (e) {
       report(e.message);
       answer([[]]);
@@ -1310,9 +1630,13 @@
     const finish = () => {
       let t;
       try {
-        let signature = sql;
-        for (const [name, table] of loaded) signature += '\u0000' + name + '\u0001' + (table ? table.signature : '');
-        let plan = plans.get(signature);
+        let plan = recentPlan(sql, loaded);
+        let signature = null;
+        if (!plan) {
+          signature = sql;
+          for (const [name, table] of loaded) signature += '\u0000' + name + '\u0001' + (table ? table.signature : '');
+          plan = plans.get(signature);
+        }
         if (!plan) {
           const st = parseStatement(sql, tableOf);
           const missing = st.tableMode ? [] : tableNamesOfStatement(st).filter((n) => !loaded.has(foldAscii(n)));
@@ -1324,6 +1648,10 @@
           plan = st.tableMode ? st : planBuilder(st, tableOf);
           if (plans.size >= 200) plans.clear();
           plans.set(signature, plan);
+        }
+        if (signature !== null) {
+          if (recentPlans.size >= 200) recentPlans.clear();
+          recentPlans.set(sql, { names: [...loaded.keys()], tables: [...loaded.values()], plan });
         }
         t = plan.tableMode ? evaluateTableMode(plan, tableOf) : runPlan(plan, tableOf);
       } catch (e) {

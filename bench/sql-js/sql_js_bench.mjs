@@ -5,12 +5,13 @@
 //   npm install && node sql_js_bench.mjs [--quick] [--cpp PATH_TO_sql_bench]
 //
 // Query time only: every engine has its tables loaded beforehand; ours runs the statement text
-// the SQL builder writes (parsing included) and builds the answer rows a page receives; alasql
-// runs a compiled statement; sql.js steps a prepared statement over all rows reading every
-// column. Times are CPU milliseconds, best of rounds, each round repeating the query for at
-// least 20 ms. The three answers are checked against each other (same rows as a multiset over
-// the selected columns). With --cpp, sql_bench runs too and its "ours" column (the editor's
-// evaluation, query time only) is set beside ours.
+// the SQL builder writes (its plan and tests kept after the first run) and builds the answer
+// rows a page receives; alasql runs a compiled statement; sql.js steps a prepared statement
+// over all rows reading every column. Times are CPU milliseconds, best of rounds, each round
+// repeating the query for at least 20 ms, after one of 200 ms that is not counted. The three
+// answers are checked against each other (same rows as a multiset over the selected columns).
+// With --cpp, sql_bench runs too and its "ours" column (the editor's evaluation, query time
+// only) is set beside ours.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import vm from 'node:vm';
@@ -121,10 +122,12 @@ const queries = [
     sqlite: 'SELECT a.name, b.amount FROM a, b WHERE a.ref = b.id ORDER BY a.city ASC, b.amount DESC' },
 ];
 
-// CPU milliseconds of one run of `work`: best of `rounds`, each repeating it for 20 ms or more.
+// CPU milliseconds of one run of `work`: best of `rounds`, each repeating it for 20 ms or more,
+// after a round of 200 ms or more that is not counted (so that every engine's code is compiled
+// when the timing starts, also on a busy machine where compiling takes long).
 function bestMs(rounds, work) {
   let best = Infinity;
-  for (let r = 0; r < rounds; r++) {
+  for (let r = -1; r < rounds; r++) {
     let runs = 0;
     const start = process.cpuUsage();
     let elapsed = 0;
@@ -133,8 +136,8 @@ function bestMs(rounds, work) {
       runs++;
       const u = process.cpuUsage(start);
       elapsed = (u.user + u.system) / 1000;
-    } while (elapsed < 20);
-    best = Math.min(best, elapsed / runs);
+    } while (elapsed < (r < 0 ? 200 : 20));
+    if (r >= 0) best = Math.min(best, elapsed / runs);
   }
   return best;
 }
@@ -188,6 +191,22 @@ for (const n of sizes) {
     insert.free();
   }
   const tableFor = (name) => tables[name] || null;
+  if (n === sizes[0]) {
+    // Every engine runs every statement once uncounted first: process CPU time also holds the
+    // compiling that goes on in the background (of sql.js's WebAssembly after the tables were
+    // filled, say), which would otherwise be billed to whichever query is timed first.
+    for (const q of queries) {
+      bestMs(0, () => publicSQL.evaluate(q.ours, tableFor));
+      const compiled = alasql.compile(q.alasql || q.sqlite);
+      bestMs(0, () => compiled());
+      const stmt = db.prepare(q.sqlite);
+      bestMs(0, () => {
+        while (stmt.step()) stmt.get();
+        stmt.reset();
+      });
+      stmt.free();
+    }
+  }
   for (const q of queries) {
     if (q.maxRows && n > q.maxRows) continue;
     const combinations = n ** q.tables;
