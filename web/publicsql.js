@@ -1470,7 +1470,7 @@
       const columns = fields.map((f) => tables[f.table].columns[f.field]);
       const sourceTables = fields.map((f) => f.table);
       const makeRow = rowMaker(columns, sourceTables);
-      prepared = { tables, columns, sourceTables, search: prepareSearch(tables, tests, parts), makeRow, fillRows: rowFiller(makeRow, tables.length) };
+      prepared = { tables, columns, sourceTables, search: prepareSearch(tables, tests, parts), makeRow, fillRows: rowFiller(makeRow, tables.length, sourceTables, tables) };
       plan.prepared = prepared;
     }
     const makeRow = prepared.makeRow;
@@ -1528,9 +1528,24 @@
   }
 
   // Fills target[first …] with the rows of the combinations out[0 … used) of `count` records.
-  function rowFiller(make, count) {
+  // When every field comes from one of several tables, the combinations that share that
+  // table's record share its row: one array per record, not per combination (a join of two
+  // tables of 1,000 records can have half a million combinations, and the page copies each
+  // row it keeps anyway).
+  function rowFiller(make, count, sourceTables, tables) {
+    const single = count > 1 && sourceTables.length > 0 && sourceTables.every((t) => t === sourceTables[0]);
+    if (!single) {
+      return (out, used, target, first) => {
+        for (let at = 0, i = first; at < used; at += count, i++) target[i] = make(out, at);
+      };
+    }
+    const t = sourceTables[0];
     return (out, used, target, first) => {
-      for (let at = 0, i = first; at < used; at += count, i++) target[i] = make(out, at);
+      const made = new NativeArray(tables[t].length);
+      for (let at = 0, i = first; at < used; at += count, i++) {
+        const record = out[at + t];
+        target[i] = made[record] || (made[record] = make(out, at));
+      }
     };
   }
 
