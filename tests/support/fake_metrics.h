@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -31,12 +32,18 @@ public:
     return static_cast<int>(std::count_if(text.begin(), text.end(),
                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   }
-  static int CharWidth(const TDesignFont& font) { return std::max(1, font.SizePoints * 2 / 3); }
+  // Font sizes come from page files, so any int may arrive: widths stay in range.
+  static int CharWidth(const TDesignFont& font) {
+    return static_cast<int>(std::max<long long>(1, static_cast<long long>(font.SizePoints) * 2 / 3));
+  }
 
   int TextWidth(const std::string& text, const TDesignFont& font) override {
-    return CodePoints(text) * CharWidth(font);
+    return static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
+                                                static_cast<long long>(CodePoints(text)) * CharWidth(font)));
   }
-  int FontHeight(const TDesignFont& font) override { return (font.SizePoints * 4 + 2) / 3; }
+  int FontHeight(const TDesignFont& font) override {
+    return static_cast<int>((static_cast<long long>(font.SizePoints) * 4 + 2) / 3);
+  }
   int ListItemHeight(const TDesignFont& font) override { return FontHeight(font) + 2; }
   int PixelsPerInch() override { return 96; }
   bool IsFontInstalled(const std::string& name) override { return InstalledFontNames.count(name) > 0; }

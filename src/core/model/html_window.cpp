@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
 
 #include "core/base/delimited_text.h"
 #include "core/base/number_text.h"
@@ -21,10 +22,17 @@ TWHTMLWindow::~TWHTMLWindow() {
   ActPageComponent = nullptr;
   ActContainerComponent = nullptr;
   IncludedComponents.clear();
-  // A child may stand after its form in the list, so no component keeps a form as its Parent
-  // while they are freed.
-  for (auto& component : PageComponents)
-    if (component->Parent != this) component->Parent = nullptr;
+  // Freed last first, a child that stands after its container is freed while the container is
+  // whole and leaves it in order (a list box entry leaves the box's entry list). A child that
+  // stands before its container would outlive it, so it forgets that container beforehand.
+  std::unordered_map<const TWObject*, std::size_t> place;
+  for (std::size_t i = 0; i < PageComponents.size(); ++i) place.emplace(PageComponents[i].get(), i);
+  for (std::size_t i = 0; i < PageComponents.size(); ++i) {
+    TWObject*& parent = PageComponents[i]->Parent;
+    if (parent == this) continue;
+    const auto found = place.find(parent);
+    if (found == place.end() || found->second > i) parent = nullptr;
+  }
   // Last first, while the window is still whole.
   while (!PageComponents.empty()) PageComponents.pop_back();
 }
