@@ -260,8 +260,9 @@ class TestMenuTreeDialog : public QObject {
       // Typed into the cell and left downwards: the text is kept, the row cannot be left.
       rows->setFocus();
       rows->editItem(rows->item(0, 0));
-      auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-      QVERIFY(cell);
+      // The cell's editor takes the focus once the event loop has turned (slowly on a busy machine).
+      QLineEdit* cell = nullptr;
+      QTRY_VERIFY((cell = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr);
       QTest::keyClicks(cell, "Termine");
       QTest::keyClick(cell, Qt::Key_Down);
       QCOMPARE(rows->item(0, 0)->text(), QStringLiteral("Termine"));

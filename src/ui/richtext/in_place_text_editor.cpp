@@ -11,8 +11,10 @@ TInPlaceTextEditor::TInPlaceTextEditor(TWObject& area, QWidget& control, TRtfDef
   setFrameShape(QFrame::NoFrame);
   setAcceptRichText(true);
   document()->setDocumentMargin(2);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+  FocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
+
+TInPlaceTextEditor::~TInPlaceTextEditor() { disconnect(FocusWatch); }
 
 void TInPlaceTextEditor::KeepFocusIn(QWidget& bar, TInPlaceTextEditor* editor) {
   // A click gives the focus to the first widget from the one clicked outwards that takes it on

@@ -49,6 +49,7 @@ class TInPlaceTextEditor : public QTextEdit {
 
  protected:
   TInPlaceTextEditor(TWObject& area, QWidget& control, TRtfDefaults defaults, TCommit commit);
+  ~TInPlaceTextEditor() override;
   // The text in the form of the area's side file.
   virtual std::string Content() const = 0;
   // Shows itself over the area and takes the focus.
@@ -58,6 +59,8 @@ class TInPlaceTextEditor : public QTextEdit {
  private:
   void FocusChanged(QWidget* now);
   TCommit Commit;
+  // Dropped before the widget part goes, whose going moves the focus once more.
+  QMetaObject::Connection FocusWatch;
   bool Finished = false;
 };
 
