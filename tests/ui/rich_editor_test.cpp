@@ -267,7 +267,8 @@ class TestRichEditor : public QObject {
     Select(*editor, link + 2, 0);
     welcome.Bars().tbFormat->sbLink->trigger();
     editor->Finish();
-    for (const TRichTextSpan& span : welcome.Stored().Paragraphs[1].Spans) QVERIFY(span.Format.LinkURL.empty());
+    const TRichTextDocument unlinked = welcome.Stored();
+    for (const TRichTextSpan& span : unlinked.Paragraphs[1].Spans) QVERIFY(span.Format.LinkURL.empty());
   }
 
   // Text typed into a new text area on a template reaches its copy on an open page at once,
