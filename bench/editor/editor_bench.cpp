@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -41,11 +42,11 @@
 #include "core/model/project_info.h"
 #include "core/persistence/window_files.h"
 #include "platform/qt_metrics.h"
+#include "support/quiet_surface_host.h"
 #include "support/recording_ui_port.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/design_surface.h"
 #include "ui/design_surface/selection_frame.h"
-#include "ui/design_surface/surface_host.h"
 
 using namespace zindora;
 using TSteadyClock = std::chrono::steady_clock;
@@ -54,17 +55,19 @@ namespace {
 
 double Ms(TSteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The CPU time of the process with all its threads; it varies much less than the wall-clock
+// time on a shared machine.
+double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
 
 // A host that shows the tracked bounds in an inspector and takes edits as the value route does.
-class TBenchHost : public TSurfaceHost {
+class TBenchHost : public test::TQuietSurfaceHost {
  public:
   explicit TBenchHost(TObjectInspector& inspector) : Inspector(inspector) {}
-  std::optional<TWebObjectType> NewObjectKind() const override { return std::nullopt; }
-  void CommitInspectorRow() override {}
   void ShowRows(TWObject& object) override { Inspector.Fill(object); }
   void ShowTrackedBounds(TWObject& object, const TDesignRect& b) override {
     if (Inspector.Object() != &object) return;
@@ -73,13 +76,6 @@ class TBenchHost : public TSurfaceHost {
     Inspector.SetObjectsinspectorValueByItem(oiiWidth, std::to_string(b.Width));
     Inspector.SetObjectsinspectorValueByItem(oiiHeight, std::to_string(b.Height));
   }
-  TWObject* CreateComponent(TWHTMLWindow&, TWebObjectType, TWObject*, const TDesignRect&) override { return nullptr; }
-  void MoveComponent(TWObject&, int, int) override {}
-  void ResizeComponent(TWObject&, const TDesignRect&) override {}
-  void ShowComponentMenu(const QPoint&) override {}
-  void CommitRichText(TWObject&, const std::string&) override {}
-  void TextAreaOpened(TInPlaceTextEditor&) override {}
-  void ChooseDataEntry(TWObject&, int) override {}
 
  private:
   TObjectInspector& Inspector;
@@ -167,23 +163,27 @@ int main(int argc, char** argv) {
     std::printf("page of %zu components\n", page->PageComponents.size());
   }
 
-  const int rounds = 5;
-  std::vector<double> readCompose, open;
+  // Opening takes a few milliseconds: more rounds keep its median steady on a busy machine.
+  const int openRounds = 15, rounds = 5;
+  std::vector<double> readCompose, open, readComposeCpu, openCpu;
   TObjectInspector inspector(&ui);
   TBenchHost host(inspector);
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < openRounds; ++round) {
     {
       TWHTMLPage page(project);
       page.WName = "Gross";
       page.WFileName = "Gross.tpg";
+      const double cpu = CpuMs();
       const auto start = TSteadyClock::now();
       files.LoadWindowFile(page, false, false);
       readCompose.push_back(Ms(TSteadyClock::now() - start));
+      readComposeCpu.push_back(CpuMs() - cpu);
     }
     {
       TWHTMLPage page(project);
       page.WName = "Gross";
       page.WFileName = "Gross.tpg";
+      const double cpu = CpuMs();
       const auto start = TSteadyClock::now();
       files.LoadWindowFile(page, false, false);
       TDesignSurface surface(page, host, dir.path());
@@ -192,11 +192,15 @@ int main(int argc, char** argv) {
       surface.repaint();
       QApplication::processEvents();
       open.push_back(Ms(TSteadyClock::now() - start));
+      openCpu.push_back(CpuMs() - cpu);
     }
   }
   const double rc = Median(readCompose), op = Median(open);
   std::printf("read and compose %8.1f ms\nopen (read, compose, show) %8.1f ms   open/read-compose %.2f (goal <= 3)\n", rc,
               op, op / rc);
+  const double rcCpu = Median(readComposeCpu), opCpu = Median(openCpu);
+  std::printf("  in CPU time: read and compose %.1f ms, open %.1f ms, open/read-compose %.2f\n", rcCpu, opCpu,
+              opCpu / rcCpu);
 
   TWHTMLPage page(project);
   page.WName = "Gross";

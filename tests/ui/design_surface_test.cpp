@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,20 +13,26 @@
 
 #include "core/commands/project_commands.h"
 #include "core/commands/session.h"
+#include "core/components/label.h"
 #include "core/data/data_label.h"
 #include "core/data/data_list_box.h"
 #include "core/data/data_radio_group.h"
 #include "core/design/kind_groups.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
+#include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "ui/application_init.h"
+#include "ui/design_surface/banded_scroll_style.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/design_surface.h"
 #include "ui/design_surface/page_desktop.h"
 #include "ui/design_surface/selection_frame.h"
 #include "ui/editor/editor_window.h"
 #include "ui/main_window.h"
+#include "support/fake_metrics.h"
+#include "support/quiet_surface_host.h"
+#include "support/recording_ui_port.h"
 
 using namespace zindora;
 
@@ -227,6 +234,83 @@ class TestDesignSurface : public QObject {
     TDesignSurface* surface = example.Editor().Surface(window);
     const QImage image = surface->Desktop()->grab().toImage();
     QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0x99, 0x66, 0x33));
+  }
+
+  // Where components overlap, the one listed later lies on top: among the controls made when the
+  // page opens, and when one listed earlier gets its control later, scrolled near or selected.
+  void controlsLieInTheOrderOfTheComponents() {
+    TProgInfo progInfo{"/opt/zindora/"};
+    TPrjInfo project{progInfo};
+    test::TRecordingUiPort ui;
+    TFakeMetrics metrics;
+    project.UiPort = &ui;
+    project.Metrics = &metrics;
+    TWHTMLPage page(project);
+    const auto label = [&page](int left, int top, int width, int height) -> TWObject& {
+      return page.AddComponent(std::make_unique<TWLabel>(page, left, top, width, height));
+    };
+    TWObject& first = label(20, 20, 100, 40);
+    TWObject& second = label(60, 30, 100, 40);
+    TWObject& farBelow = label(250, 1700, 100, 40);  // far from the view, under `tall`
+    TWObject& selectedLater = label(500, 1300, 100, 40);  // far from the view, under `tall`
+    TWObject& tall = label(300, 100, 300, 1800);
+    test::TQuietSurfaceHost host;
+    TDesignSurface surface(page, host, QString());
+    surface.resize(400, 300);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QWidget* area = surface.Desktop();
+    QCOMPARE(area->childAt(80, 45), surface.ControlOf(&second));
+    QVERIFY(surface.ControlOf(&first));
+    QVERIFY(!surface.ControlOf(&farBelow));
+    QVERIFY(!surface.ControlOf(&selectedLater));
+
+    surface.verticalScrollBar()->setValue(surface.verticalScrollBar()->maximum());
+    QVERIFY(surface.ControlOf(&farBelow));
+    QCOMPARE(area->childAt(320, 1720), surface.ControlOf(&tall));
+
+    // Selected, it gets its control, below that of `tall` (the frame lies over both).
+    page.ActPageComponent = &selectedLater;
+    surface.PaintFrame();
+    QVERIFY(surface.ControlOf(&selectedLater));
+    const QObjectList& stack = area->children();
+    QVERIFY(stack.indexOf(surface.ControlOf(&selectedLater)) < stack.indexOf(surface.ControlOf(&tall)));
+    QCOMPARE(area->childAt(520, 1320), surface.Frame());
+  }
+
+  // The surface's vertical scroll bar is drawn in bands (no hand-over to Qt's painting threads);
+  // its scroll bars must show the very pixels the application's style draws, long and short, at
+  // either end.
+  void scrollBarsLookAsTheStyleDraws_data() {
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("value");
+    QTest::newRow("vertical, long") << Qt::Vertical << 745 << 400;
+    QTest::newRow("vertical, at the end") << Qt::Vertical << 500 << 1000;
+    QTest::newRow("vertical, one band") << Qt::Vertical << 60 << 0;
+    QTest::newRow("horizontal, long") << Qt::Horizontal << 1217 << 0;
+  }
+  void scrollBarsLookAsTheStyleDraws() {
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(int, length);
+    QFETCH(int, value);
+    QObject owner;
+    QStyle* banded = TBandedScrollStyle::Make(&owner);
+    QVERIFY(banded);
+    const auto picture = [&](QStyle* style) {
+      QScrollBar bar(orientation);
+      if (style) bar.setStyle(style);
+      const QSize hint = bar.sizeHint();
+      bar.resize(orientation == Qt::Vertical ? QSize(hint.width(), length) : QSize(length, hint.height()));
+      bar.setRange(0, 1000);
+      bar.setPageStep(300);
+      bar.setValue(value);
+      return bar.grab().toImage();
+    };
+    const QImage drawn = picture(banded);
+    const QImage expected = picture(nullptr);
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
   }
 };
 
