@@ -9,13 +9,37 @@
 // fraction of a 60 Hz frame (16.7 ms). Goal: at most 1/8.
 //
 // Runs on the platform Qt is given (QT_QPA_PLATFORM=offscreen without a display). Times are the
-// median of several rounds.
+// median of several rounds (15 for opening); opening is also given in CPU time (the process with
+// all its threads), which a busy machine disturbs much less than the wall-clock time.
+//
+// Figures (RelWithDebInfo, offscreen, 2 shared cores with a load of about 7 from other builds;
+// three alternating runs of each):
+//   before the changes below   open/read-compose 4.07-4.83, in CPU time 3.68-4.05;
+//                              move 0.12-0.25, resize 0.15-0.20 of a frame
+//   now                        open/read-compose 3.51-3.63, in CPU time 3.02-3.06;
+//                              move 0.10-0.26, resize 0.11-0.14 of a frame
+// (read and compose: 9-14 ms wall, 5-6 ms CPU; on a quiet machine the wall-clock ratio comes
+// close to the CPU ratio.) The moves vary with the load alone; on a quiet machine both builds
+// stay near 0.06.
+// Instructions per open (callgrind, steady rounds): read and compose 25.8 M; before 63 M more,
+// now 37 M more (make 3.4, show 8.7, first paint 24.6, of which the components' looks 16.6).
+// What was cut: Build took the components in up to three rounds and looked for each new
+// control's place in the stacking order by a walk over the list (one pass now, one more for the
+// order); the kind pictures were drawn anew for every control; table grids and field borders
+// were stroked point by point (filled now); the vertical scroll bar's Fusion fills went to Qt's
+// thread pool (about 44 hand-overs per open, each a wait on a busy machine; drawn in bands now).
+// What remains: the horizontal scroll bar still hands its long lines to Qt's threads (52
+// hand-overs; cut into bands, the corners of its outlines come out a shade different, so it is
+// drawn as it is); about 300 controls (the view and an eighth around it) cost some 17 k
+// instructions each to make and 30 k to show, at half the instruction rate of reading; the
+// labels' text layout (36 k each) and the bar charts' text measuring (170 k each).
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -41,11 +65,11 @@
 #include "core/model/project_info.h"
 #include "core/persistence/window_files.h"
 #include "platform/qt_metrics.h"
+#include "support/quiet_surface_host.h"
 #include "support/recording_ui_port.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/design_surface.h"
 #include "ui/design_surface/selection_frame.h"
-#include "ui/design_surface/surface_host.h"
 
 using namespace zindora;
 using TSteadyClock = std::chrono::steady_clock;
@@ -54,17 +78,19 @@ namespace {
 
 double Ms(TSteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The CPU time of the process with all its threads; it varies much less than the wall-clock
+// time on a shared machine.
+double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
 
 // A host that shows the tracked bounds in an inspector and takes edits as the value route does.
-class TBenchHost : public TSurfaceHost {
+class TBenchHost : public test::TQuietSurfaceHost {
  public:
   explicit TBenchHost(TObjectInspector& inspector) : Inspector(inspector) {}
-  std::optional<TWebObjectType> NewObjectKind() const override { return std::nullopt; }
-  void CommitInspectorRow() override {}
   void ShowRows(TWObject& object) override { Inspector.Fill(object); }
   void ShowTrackedBounds(TWObject& object, const TDesignRect& b) override {
     if (Inspector.Object() != &object) return;
@@ -73,13 +99,6 @@ class TBenchHost : public TSurfaceHost {
     Inspector.SetObjectsinspectorValueByItem(oiiWidth, std::to_string(b.Width));
     Inspector.SetObjectsinspectorValueByItem(oiiHeight, std::to_string(b.Height));
   }
-  TWObject* CreateComponent(TWHTMLWindow&, TWebObjectType, TWObject*, const TDesignRect&) override { return nullptr; }
-  void MoveComponent(TWObject&, int, int) override {}
-  void ResizeComponent(TWObject&, const TDesignRect&) override {}
-  void ShowComponentMenu(const QPoint&) override {}
-  void CommitRichText(TWObject&, const std::string&) override {}
-  void TextAreaOpened(TInPlaceTextEditor&) override {}
-  void ChooseDataEntry(TWObject&, int) override {}
 
  private:
   TObjectInspector& Inspector;
@@ -167,23 +186,27 @@ int main(int argc, char** argv) {
     std::printf("page of %zu components\n", page->PageComponents.size());
   }
 
-  const int rounds = 5;
-  std::vector<double> readCompose, open;
+  // Opening takes a few milliseconds: more rounds keep its median steady on a busy machine.
+  const int openRounds = 15, rounds = 5;
+  std::vector<double> readCompose, open, readComposeCpu, openCpu;
   TObjectInspector inspector(&ui);
   TBenchHost host(inspector);
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < openRounds; ++round) {
     {
       TWHTMLPage page(project);
       page.WName = "Gross";
       page.WFileName = "Gross.tpg";
+      const double cpu = CpuMs();
       const auto start = TSteadyClock::now();
       files.LoadWindowFile(page, false, false);
       readCompose.push_back(Ms(TSteadyClock::now() - start));
+      readComposeCpu.push_back(CpuMs() - cpu);
     }
     {
       TWHTMLPage page(project);
       page.WName = "Gross";
       page.WFileName = "Gross.tpg";
+      const double cpu = CpuMs();
       const auto start = TSteadyClock::now();
       files.LoadWindowFile(page, false, false);
       TDesignSurface surface(page, host, dir.path());
@@ -192,11 +215,15 @@ int main(int argc, char** argv) {
       surface.repaint();
       QApplication::processEvents();
       open.push_back(Ms(TSteadyClock::now() - start));
+      openCpu.push_back(CpuMs() - cpu);
     }
   }
   const double rc = Median(readCompose), op = Median(open);
   std::printf("read and compose %8.1f ms\nopen (read, compose, show) %8.1f ms   open/read-compose %.2f (goal <= 3)\n", rc,
               op, op / rc);
+  const double rcCpu = Median(readComposeCpu), opCpu = Median(openCpu);
+  std::printf("  in CPU time: read and compose %.1f ms, open %.1f ms, open/read-compose %.2f\n", rcCpu, opCpu,
+              opCpu / rcCpu);
 
   TWHTMLPage page(project);
   page.WName = "Gross";

@@ -3,7 +3,9 @@
 // selection.
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,20 +14,30 @@
 
 #include "core/commands/project_commands.h"
 #include "core/commands/session.h"
+#include "core/components/button.h"
+#include "core/components/edit.h"
+#include "core/components/label.h"
+#include "core/components/table.h"
 #include "core/data/data_label.h"
 #include "core/data/data_list_box.h"
 #include "core/data/data_radio_group.h"
 #include "core/design/kind_groups.h"
 #include "core/model/html_window.h"
 #include "core/model/object_inspector.h"
+#include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "ui/application_init.h"
+#include "ui/design_surface/banded_scroll_style.h"
 #include "ui/design_surface/design_control.h"
+#include "ui/design_surface/design_look.h"
 #include "ui/design_surface/design_surface.h"
 #include "ui/design_surface/page_desktop.h"
 #include "ui/design_surface/selection_frame.h"
 #include "ui/editor/editor_window.h"
 #include "ui/main_window.h"
+#include "support/fake_metrics.h"
+#include "support/quiet_surface_host.h"
+#include "support/recording_ui_port.h"
 
 using namespace zindora;
 
@@ -227,6 +239,155 @@ class TestDesignSurface : public QObject {
     TDesignSurface* surface = example.Editor().Surface(window);
     const QImage image = surface->Desktop()->grab().toImage();
     QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0x99, 0x66, 0x33));
+  }
+
+  // Where components overlap, the one listed later lies on top: among the controls made when the
+  // page opens, and when one listed earlier gets its control later, scrolled near or selected.
+  void controlsLieInTheOrderOfTheComponents() {
+    TProgInfo progInfo{"/opt/zindora/"};
+    TPrjInfo project{progInfo};
+    test::TRecordingUiPort ui;
+    TFakeMetrics metrics;
+    project.UiPort = &ui;
+    project.Metrics = &metrics;
+    TWHTMLPage page(project);
+    const auto label = [&page](int left, int top, int width, int height) -> TWObject& {
+      return page.AddComponent(std::make_unique<TWLabel>(page, left, top, width, height));
+    };
+    TWObject& first = label(20, 20, 100, 40);
+    TWObject& second = label(60, 30, 100, 40);
+    TWObject& farBelow = label(250, 1700, 100, 40);  // far from the view, under `tall`
+    TWObject& selectedLater = label(500, 1300, 100, 40);  // far from the view, under `tall`
+    TWObject& tall = label(300, 100, 300, 1800);
+    test::TQuietSurfaceHost host;
+    TDesignSurface surface(page, host, QString());
+    surface.resize(400, 300);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QWidget* area = surface.Desktop();
+    QCOMPARE(area->childAt(80, 45), surface.ControlOf(&second));
+    QVERIFY(surface.ControlOf(&first));
+    QVERIFY(!surface.ControlOf(&farBelow));
+    QVERIFY(!surface.ControlOf(&selectedLater));
+
+    surface.verticalScrollBar()->setValue(surface.verticalScrollBar()->maximum());
+    QVERIFY(surface.ControlOf(&farBelow));
+    QCOMPARE(area->childAt(320, 1720), surface.ControlOf(&tall));
+
+    // Selected, it gets its control, below that of `tall` (the frame lies over both).
+    page.ActPageComponent = &selectedLater;
+    surface.PaintFrame();
+    QVERIFY(surface.ControlOf(&selectedLater));
+    const QObjectList& stack = area->children();
+    QVERIFY(stack.indexOf(surface.ControlOf(&selectedLater)) < stack.indexOf(surface.ControlOf(&tall)));
+    QCOMPARE(area->childAt(520, 1320), surface.Frame());
+  }
+
+  // Table grids and field borders are filled one point wide rather than drawn with a pen: they
+  // must cover the very points that a rectangle per cell and a pen line per edge cover.
+  void bordersCoverThePointsOfPenLines_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::newRow("table") << int(wotTable) << QSize(120, 60) << 5 << 5;
+    QTest::newRow("table, uneven cells") << int(wotTable) << QSize(121, 47) << 3 << 7;
+    QTest::newRow("table, one cell") << int(wotTable) << QSize(30, 20) << 1 << 1;
+    QTest::newRow("table, cells one point wide") << int(wotTable) << QSize(7, 9) << 3 << 7;
+    QTest::newRow("table, more columns than points") << int(wotTable) << QSize(5, 9) << 2 << 8;
+    QTest::newRow("edit") << int(wotEdit) << QSize(100, 20) << 0 << 0;
+    QTest::newRow("edit, one point") << int(wotEdit) << QSize(1, 1) << 0 << 0;
+    QTest::newRow("button") << int(wotButton) << QSize(80, 25) << 0 << 0;
+  }
+  void bordersCoverThePointsOfPenLines() {
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    TProgInfo progInfo{"/opt/zindora/"};
+    TPrjInfo project{progInfo};
+    TFakeMetrics metrics;
+    project.Metrics = &metrics;
+    TWHTMLPage page(project);
+    const QRect r(QPoint(3, 2), size);
+    QImage expected(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    QImage drawn = expected;
+    QPainter reference(&expected);
+    std::unique_ptr<TWObject> object;
+    if (kind == wotTable) {
+      auto table = std::make_unique<TWTable>(page, r.left(), r.top(), r.width(), r.height());
+      table->WRowCount = rows;
+      table->WColCount = cols;
+      table->WContent.clear();
+      table->WBackgroundColor = 0x00ccddee;
+      reference.fillRect(r, QColor(0xee, 0xdd, 0xcc));
+      reference.setPen(QColor(0xa0, 0xa0, 0xa0));
+      for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+          const int x0 = r.left() + r.width() * col / cols, x1 = r.left() + r.width() * (col + 1) / cols;
+          const int y0 = r.top() + r.height() * row / rows, y1 = r.top() + r.height() * (row + 1) / rows;
+          reference.drawRect(QRect(x0, y0, x1 - x0, y1 - y0).adjusted(0, 0, -1, -1));
+        }
+      object = std::move(table);
+    } else {
+      std::unique_ptr<TWPlaceableRectTextObject> field;
+      if (kind == wotEdit) field = std::make_unique<TWEdit>(page, r.left(), r.top(), r.width(), r.height());
+      else field = std::make_unique<TWButton>(page, r.left(), r.top(), r.width(), r.height());
+      field->WText.clear();
+      field->WBackgroundColor = 0x00ccddee;
+      const bool raised = kind == wotButton;
+      reference.fillRect(r, QColor(0xee, 0xdd, 0xcc));
+      const QRect edge = r.adjusted(0, 0, -1, -1);
+      reference.setPen(raised ? QColor(0xff, 0xff, 0xff) : QColor(0x80, 0x80, 0x80));
+      reference.drawLine(edge.topLeft(), edge.topRight());
+      reference.drawLine(edge.topLeft(), edge.bottomLeft());
+      reference.setPen(raised ? QColor(0x80, 0x80, 0x80) : QColor(0xff, 0xff, 0xff));
+      reference.drawLine(edge.bottomLeft(), edge.bottomRight());
+      reference.drawLine(edge.topRight(), edge.bottomRight());
+      object = std::move(field);
+    }
+    reference.end();
+    QPainter painter(&drawn);
+    TLookCache cache;
+    PaintDesignLook(painter, *object, r, QString(), cache);
+    painter.end();
+    QVERIFY(drawn == expected);
+  }
+
+  // The surface's vertical scroll bar is drawn in bands (no hand-over to Qt's painting threads);
+  // its scroll bars must show the very pixels the application's style draws, long and short, at
+  // either end.
+  void scrollBarsLookAsTheStyleDraws_data() {
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("value");
+    QTest::newRow("vertical, long") << Qt::Vertical << 745 << 400;
+    QTest::newRow("vertical, at the end") << Qt::Vertical << 500 << 1000;
+    QTest::newRow("vertical, one band") << Qt::Vertical << 60 << 0;
+    QTest::newRow("horizontal, long") << Qt::Horizontal << 1217 << 0;
+  }
+  void scrollBarsLookAsTheStyleDraws() {
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(int, length);
+    QFETCH(int, value);
+    QObject owner;
+    QStyle* banded = TBandedScrollStyle::Make(&owner);
+    QVERIFY(banded);
+    const auto picture = [&](QStyle* style) {
+      QScrollBar bar(orientation);
+      if (style) bar.setStyle(style);
+      const QSize hint = bar.sizeHint();
+      bar.resize(orientation == Qt::Vertical ? QSize(hint.width(), length) : QSize(length, hint.height()));
+      bar.setRange(0, 1000);
+      bar.setPageStep(300);
+      bar.setValue(value);
+      return bar.grab().toImage();
+    };
+    const QImage drawn = picture(banded);
+    const QImage expected = picture(nullptr);
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
   }
 };
 

@@ -10,7 +10,6 @@ namespace zindora {
 
 TDesignControl::TDesignControl(TWObject& object, TDesignSurface& surface, QWidget* parent)
     : QWidget(parent), Object(object), Surface(surface) {
-  setObjectName(QString::fromStdString(object.WName));
   object.VisComp = this;
   setFocusPolicy(Qt::ClickFocus);
   Refresh();

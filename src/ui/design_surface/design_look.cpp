@@ -57,14 +57,30 @@ void FillField(QPainter& p, const QRect& r, TColor color) {
   p.fillRect(r, c.isValid() ? c : QColor(Qt::white));
 }
 
+// A line one point wide from `from` to `to` (across or down), ends included: filled as a
+// rectangle, the same points as a line drawn with a pen, but without a span for every point.
+void Rule(QPainter& p, const QPoint& from, const QPoint& to, const QColor& colour) {
+  p.fillRect(QRect(from, to).normalized(), colour);
+}
+
 // A field border as form controls have it: dark above and left, light below and right.
 void Bevel(QPainter& p, const QRect& r, bool raised) {
-  p.setPen(raised ? Light : Sunken);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(raised ? Sunken : Light);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  const QColor& first = raised ? Light : Sunken;
+  const QColor& second = raised ? Sunken : Light;
+  if (r.isEmpty()) {
+    // A field of a point or less: its edges cross, as the pen draws them.
+    p.setPen(first);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(second);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    return;
+  }
+  Rule(p, r.topLeft(), r.topRight(), first);
+  Rule(p, r.topLeft(), r.bottomLeft(), first);
+  Rule(p, r.bottomLeft(), r.bottomRight(), second);
+  Rule(p, r.topRight(), r.bottomRight(), second);
 }
 
 int HAlignFlag(TAlignment a) {
@@ -187,22 +203,26 @@ void PaintTable(QPainter& p, const TWTable& o, const QRect& r) {
   const int rows = std::max(o.WRowCount, 1);
   const int cols = std::max(o.WColCount, 1);
   UseFont(p, o);
-  const QPen textPen = p.pen();
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < cols; ++col) {
-      const int x0 = r.left() + r.width() * col / cols, x1 = r.left() + r.width() * (col + 1) / cols;
-      const int y0 = r.top() + r.height() * row / rows, y1 = r.top() + r.height() * (row + 1) / rows;
-      const QRect cell(x0, y0, x1 - x0, y1 - y0);
-      if (static_cast<std::size_t>(row) < o.WContent.size() &&
-          static_cast<std::size_t>(col) < o.WContent[static_cast<std::size_t>(row)].size()) {
-        p.setPen(textPen);
-        p.drawText(cell.adjusted(2, 1, -2, -1), HAlignFlag(o.WHAlign) | Qt::AlignTop | Qt::TextWordWrap,
-                   Q(o.WContent[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]));
-      }
-      p.setPen(QColor(0xa0, 0xa0, 0xa0));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(cell.adjusted(0, 0, -1, -1));
+  const auto x = [&](int col) { return r.left() + r.width() * col / cols; };
+  const auto y = [&](int row) { return r.top() + r.height() * row / rows; };
+  // The texts stay inside their cells, clear of the cell borders drawn after them.
+  for (std::size_t row = 0; row < o.WContent.size() && row < static_cast<std::size_t>(rows); ++row) {
+    for (std::size_t col = 0; col < o.WContent[row].size() && col < static_cast<std::size_t>(cols); ++col) {
+      const int c = static_cast<int>(col), w = static_cast<int>(row);
+      const QRect cell(x(c), y(w), x(c + 1) - x(c), y(w + 1) - y(w));
+      p.drawText(cell.adjusted(2, 1, -2, -1), HAlignFlag(o.WHAlign) | Qt::AlignTop | Qt::TextWordWrap, Q(o.WContent[row][col]));
     }
+  }
+  // Each cell has a border of its own, one point inside its edges: the grid's lines.
+  const QColor border(0xa0, 0xa0, 0xa0);
+  const int right = std::max(x(cols) - 1, r.left()), bottom = std::max(y(rows) - 1, r.top());
+  for (int col = 0; col < cols; ++col) {
+    Rule(p, QPoint(x(col), r.top()), QPoint(x(col), bottom), border);
+    Rule(p, QPoint(x(col + 1) - 1, r.top()), QPoint(x(col + 1) - 1, bottom), border);
+  }
+  for (int row = 0; row < rows; ++row) {
+    Rule(p, QPoint(r.left(), y(row)), QPoint(right, y(row)), border);
+    Rule(p, QPoint(r.left(), y(row + 1) - 1), QPoint(right, y(row + 1) - 1), border);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QRubberBand>
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/design/component_bounds.h"
 #include "core/design/frame_geometry.h"
@@ -14,6 +15,7 @@
 #include "core/components/text.h"
 #include "core/components/text2.h"
 #include "core/model/html_window.h"
+#include "ui/design_surface/banded_scroll_style.h"
 #include "ui/design_surface/design_control.h"
 #include "ui/design_surface/design_look.h"
 #include "ui/design_surface/page_desktop.h"
@@ -29,8 +31,14 @@ TDesignPoint ToPoint(const QPoint& p) { return {p.x(), p.y()}; }
 QRect ToQRect(const TDesignRect& r) { return QRect(r.Left, r.Top, std::max(r.Width, 0), std::max(r.Height, 0)); }
 TDesignRect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-// Kinds without a control: their parent draws them, or they have no look at all.
-bool HasControl(const TWObject& object) { return object.WOType != wotComboBox && ComponentBounds(object); }
+// The bounds of a component that has a control; none for kinds without one: their parent
+// draws them, or they have no look at all.
+std::optional<TDesignRect> ControlBounds(const TWObject& object) {
+  if (object.WOType == wotComboBox) return std::nullopt;
+  return ComponentBounds(object);
+}
+
+bool HasControl(const TWObject& object) { return ControlBounds(object).has_value(); }
 
 }  // namespace
 
@@ -38,6 +46,7 @@ TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString
     : QScrollArea(parent), EditedWindow(window), Host(host), ProjectFolder(std::move(projectDir)) {
   setObjectName(QStringLiteral("ScrollBox"));
   setWidgetResizable(false);
+  if (QStyle* bar = TBandedScrollStyle::Make(this)) verticalScrollBar()->setStyle(bar);
   PageArea = new TPageDesktop(*this, nullptr);
   setWidget(PageArea);
   SelectionFrame = new TSelectionFrame(*this, PageArea);
@@ -67,21 +76,63 @@ void TDesignSurface::Build(const TWObject* needed) {
   const QRect live = LiveArea();
   const TWObject* neededTop = needed;
   while (neededTop && neededTop->Parent && neededTop->Parent != &EditedWindow) neededTop = neededTop->Parent;
-  // A form's control must exist before its children's: take the components in rounds until
-  // every one whose container has a control has its own.
-  bool progress = true;
-  while (progress) {
-    progress = false;
-    for (const auto& component : EditedWindow.PageComponents) {
+  const auto& list = EditedWindow.PageComponents;
+  // A form's control must exist before its children's: a component listed before its form is
+  // taken in another round, once the form has its control.
+  std::vector<TDesignControl*> made;
+  bool rounds = false;
+  for (bool again = true; again;) {
+    again = false;
+    bool waiting = false, madeContainer = false;
+    for (const auto& component : list) {
       // A slot is empty while a component is being taken out of the list.
-      if (!component || Controls.count(component.get()) || !HasControl(*component)) continue;
-      if (!ContainerWidget(component->Parent)) continue;
-      if (component->Parent == &EditedWindow && component.get() != neededTop) {
-        const auto bounds = ComponentBounds(*component);
-        if (!live.intersects(ToQRect(*bounds).adjusted(0, 0, 1, 1))) continue;
+      if (!component || Controls.count(component.get())) continue;
+      const bool topLevel = !component->Parent || component->Parent == &EditedWindow;
+      if (!topLevel && !ControlOf(component->Parent)) {
+        waiting = true;
+        continue;
       }
-      AddControl(*component);
-      progress = true;
+      const auto bounds = ControlBounds(*component);
+      if (!bounds) continue;
+      if (topLevel && component.get() != neededTop && !live.intersects(ToQRect(*bounds).adjusted(0, 0, 1, 1))) continue;
+      made.push_back(AddControl(*component));
+      madeContainer = madeContainer || component->IsContainer;
+    }
+    again = waiting && madeContainer;
+    rounds = rounds || again;
+  }
+  if (made.empty()) return;
+  Stack(made, rounds);
+}
+
+void TDesignSurface::Stack(const std::vector<TDesignControl*>& made, bool rounds) {
+  // The stacking order is the order of the window's components: a new control goes below the
+  // control of the next component in the same container, on top when there is none. Controls
+  // made in one round in the list's order already lie so among themselves, each on top when
+  // made; only those below an older control, or below one that was moved, are moved.
+  const std::unordered_set<const TDesignControl*> fresh(made.begin(), made.end());
+  struct TAbove {
+    TDesignControl* Next = nullptr;  // the control of the nearest later component
+    bool PlaceBelow = false;         // it is older or was moved: the one before goes explicitly below it
+  };
+  std::unordered_map<const QWidget*, TAbove> above;  // by container
+  const auto& list = EditedWindow.PageComponents;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    TDesignControl* control = *it ? ControlOf(it->get()) : nullptr;
+    if (!control) continue;
+    TAbove& a = above[control->parentWidget()];
+    const bool isNew = fresh.count(control) > 0;
+    const bool place = isNew && (rounds || (a.Next && a.PlaceBelow));
+    if (place) {
+      if (a.Next) control->stackUnder(a.Next);
+      else control->raise();
+    }
+    a = {control, !isNew || place};
+  }
+  for (TDesignControl* control : made) {
+    if (SelectionFrame->parentWidget() == control->parentWidget()) {
+      SelectionFrame->raise();
+      break;
     }
   }
 }
@@ -97,21 +148,8 @@ TDesignControl* TDesignSurface::ControlOf(const TWObject* object) const {
 }
 
 TDesignControl* TDesignSurface::AddControl(TWObject& object) {
-  QWidget* parent = ContainerWidget(object.Parent);
-  if (!parent || !HasControl(object)) return nullptr;
-  auto* control = new TDesignControl(object, *this, parent);
+  auto* control = new TDesignControl(object, *this, ContainerWidget(object.Parent));
   Controls[&object] = control;
-  // The stacking order is the order of the window's components: a control goes below the
-  // control of the next component in the same container.
-  const auto& list = EditedWindow.PageComponents;
-  auto it = std::find_if(list.begin(), list.end(), [&object](const auto& c) { return c.get() == &object; });
-  TDesignControl* next = nullptr;
-  if (it != list.end())
-    for (++it; it != list.end() && !next; ++it)
-      if ((*it)->Parent == object.Parent) next = ControlOf(it->get());
-  if (next) control->stackUnder(next);
-  else control->raise();
-  if (SelectionFrame->parentWidget() == parent) SelectionFrame->raise();
   return control;
 }
 
@@ -376,9 +414,11 @@ void TDesignSurface::FitDesktop() {
   // From the model: components far from the view have no control yet.
   QSize size = viewport()->size();
   for (const auto& component : EditedWindow.PageComponents) {
-    if (!component || component->Parent != &EditedWindow || !HasControl(*component)) continue;
-    const QRect box = ToQRect(*ComponentBounds(*component));
-    size = size.expandedTo(QSize(box.right() + 20, box.bottom() + 20));
+    if (!component || component->Parent != &EditedWindow) continue;
+    if (const auto bounds = ControlBounds(*component)) {
+      const QRect box = ToQRect(*bounds);
+      size = size.expandedTo(QSize(box.right() + 20, box.bottom() + 20));
+    }
   }
   if (PageArea->size() != size) PageArea->resize(size);
 }

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <unordered_map>
+#include <vector>
 
 #include "core/design/frame_gesture.h"
 #include "core/model/model_observer.h"
@@ -81,6 +82,10 @@ class TDesignSurface : public QScrollArea {
   void Build(const TWObject* needed = nullptr);
   // The part of the page area, in its coordinates, whose components have controls.
   QRect LiveArea() const;
+  // Puts the controls `made` by one Build into the stacking order of the window's components;
+  // `rounds`: they were not all made in the list's order.
+  void Stack(const std::vector<TDesignControl*>& made, bool rounds);
+  // Makes the control of a component whose container has its control.
   TDesignControl* AddControl(TWObject& object);
   void RemoveControl(TWObject* object);
   QWidget* ContainerWidget(const TWObject* container) const;

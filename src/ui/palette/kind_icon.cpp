@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace zindora {
 
@@ -250,7 +251,11 @@ bool IsDataKind(TWebObjectType kind) {
 }  // namespace
 
 QPixmap KindPixmap(TWebObjectType kind, int size) {
-  QPixmap pixmap(size, size);
+  // The surface shows the same few pictures on every page it opens: each is drawn once.
+  const QString key = QStringLiteral("zindora-kind-%1-%2").arg(static_cast<int>(kind)).arg(size);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  pixmap = QPixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
@@ -258,6 +263,7 @@ QPixmap KindPixmap(TWebObjectType kind, int size) {
   DrawKind(p, kind);
   if (IsDataKind(kind)) Drum(p, QRectF(15, 13, 8, 10));
   p.end();
+  QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 
