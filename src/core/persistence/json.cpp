@@ -42,14 +42,18 @@ bool NeedsEscape(std::string_view value) {
 
 }  // namespace
 
-std::string_view TJSON::StoreEscaped(std::string_view value) {
-  if (!NeedsEscape(value)) return Arena.Store(value);
-  return Arena.Store(EscapeJSONText(value));
+void TJSON::StoreEscaped(TJSONText& text, std::string_view value) {
+  // A backslash is escaped, so the escaped form holds one exactly when some escape was needed.
+  if (!NeedsEscape(value)) {
+    text.Refer(Arena.Store(value), true);
+  } else {
+    text.Refer(Arena.Store(EscapeJSONText(value)));
+  }
 }
 
 TJSONStandardItem* TJSON::AddString(std::string_view k, std::string_view value) {
   auto item = NewNode<TJSONStandardItem>(Arena, jsString, k);
-  item->StringData.Refer(StoreEscaped(value));
+  StoreEscaped(item->StringData, value);
   return Current->Add(std::move(item));
 }
 

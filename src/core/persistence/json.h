@@ -97,7 +97,7 @@ public:
 
 private:
   const TJSONItem* FindChild(std::string_view k) const;
-  std::string_view StoreEscaped(std::string_view value);
+  void StoreEscaped(TJSONText& text, std::string_view value);
   TJSONContainer* OpenContainer(TJSONTokenKind kind, std::string_view k);
 
   TJSONArena Arena;  // the texts of the nodes; outlives them

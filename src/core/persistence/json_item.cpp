@@ -134,7 +134,11 @@ std::string UnescapeJSONText(std::string_view text) {
 
 std::string TJSONStandardItem::ValueText() const {
   switch (Kind) {
-    case jsString: return UnescapeJSONText(StringData);
+    case jsString: {
+      std::string value;
+      AppendUnescapedJSONText(value, StringData);
+      return value;
+    }
     case jsInteger: return std::to_string(IntegerData);
     case jsFloat: return FloatToJSONText(FloatData);
     case jsBoolean: return BooleanData ? "true" : "false";

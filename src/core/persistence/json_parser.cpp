@@ -166,8 +166,9 @@ inline const char* FindStringStop(const char* p, const char* end) {
 
 class TParser {
 public:
-  TParser(std::string_view text, TJSONContainer& root, TJSONArena& arena)
-      : Begin(text.data()), End(text.data() + text.size()), Root(root), Arena(arena) {}
+  // The text is held by the document's storage: keys and strings refer to it where they stand.
+  TParser(std::string_view storedText, TJSONContainer& root)
+      : Begin(storedText.data()), End(storedText.data() + storedText.size()), Root(root) {}
 
   // Returns true when the root object was closed; else sets ErrorOffset and ErrorMessage.
   bool Run();
@@ -209,28 +210,27 @@ private:
   TJSONContainer* Current() const { return Open.back().Container; }
   bool InArray() const { return IsJSONArrayKind(Current()->Kind); }
 
-  const char* ReadStringBody(const char* p, std::string_view& body);
+  const char* ReadStringBody(const char* p, std::string_view& body, bool& escaped);
   const char* CheckEscape(const char* p);
-  // The keys passed on are held by the arena already.
   const char* ReadNumber(const char* p, std::string_view key);
   const char* ReadLiteral(const char* p, std::string_view key);
-  void AddValue(std::unique_ptr<TJSONItem> item);
+  void AddValue(std::unique_ptr<TJSONItem>&& item);
   bool OpenContainer(TJSONTokenKind kind, const char* at, std::string_view key);
   void CloseContainer();
 
   const char* const Begin;
   const char* const End;
   TJSONContainer& Root;
-  TJSONArena& Arena;  // holds the keys and strings
   std::vector<TOpen> Open;
   // Children of the open containers, in order; a container receives its own when it closes.
   std::vector<std::unique_ptr<TJSONItem>> Pending;
 };
 
-// p after the opening quote: validates the escapes, sets the text between the quotes and
-// returns the position after the closing quote; null on a syntax error.
-inline const char* TParser::ReadStringBody(const char* p, std::string_view& body) {
+// p after the opening quote: validates the escapes, sets the text between the quotes and whether
+// it holds an escape, and returns the position after the closing quote; null on a syntax error.
+inline const char* TParser::ReadStringBody(const char* p, std::string_view& body, bool& escaped) {
   const char* start = p;
+  escaped = false;
   for (;;) {
     p = FindStringStop(p, End);
     if (p >= End) {
@@ -238,6 +238,7 @@ inline const char* TParser::ReadStringBody(const char* p, std::string_view& body
       return nullptr;
     }
     if (*p == '"') break;
+    escaped = true;
     p = CheckEscape(p);
     if (!p) return nullptr;
   }
@@ -386,7 +387,7 @@ TJSONTokenKind ArrayKindAfter(TJSONTokenKind array, bool empty, TJSONTokenKind e
   }
 }
 
-inline void TParser::AddValue(std::unique_ptr<TJSONItem> item) {
+[[gnu::always_inline]] inline void TParser::AddValue(std::unique_ptr<TJSONItem>&& item) {
   const TOpen& open = Open.back();
   TJSONContainer* container = open.Container;
   if (container->Kind != jsObject) {
@@ -410,10 +411,10 @@ bool TParser::OpenContainer(TJSONTokenKind kind, const char* at, std::string_vie
 void TParser::CloseContainer() {
   const TOpen open = Open.back();
   Open.pop_back();
-  auto& data = open.Container->Data;
-  data.reserve(data.size() + (Pending.size() - open.First));
-  std::move(Pending.begin() + static_cast<std::ptrdiff_t>(open.First), Pending.end(), std::back_inserter(data));
-  Pending.resize(open.First);
+  // A container receives all its children at once: its list is taken at its final size.
+  const auto first = Pending.begin() + static_cast<std::ptrdiff_t>(open.First);
+  open.Container->Data.assign(std::make_move_iterator(first), std::make_move_iterator(Pending.end()));
+  Pending.erase(first, Pending.end());
 }
 
 // The state machine. Key-expected, Value-expected and After-value are the places in the code
@@ -422,13 +423,14 @@ bool TParser::Run() {
   // Prefix: everything before the first "{" is the root's Key.
   const char* p = static_cast<const char*>(std::memchr(Begin, '{', static_cast<size_t>(End - Begin)));
   if (!p) return Fail(End, "no '{' opens the document");
-  Root.Key.Refer(Arena.Store(std::string_view(Begin, static_cast<size_t>(p - Begin))));
+  Root.Key.Refer(std::string_view(Begin, static_cast<size_t>(p - Begin)));
   ++p;
   Open.reserve(16);
   Open.push_back({&Root, 0});
   Pending.reserve(256);
 
   std::string_view key;
+  bool escaped = false;
   bool ok = true;
   for (;;) {
   KeyExpected:
@@ -439,12 +441,11 @@ bool TParser::Run() {
     }
     {
       const char* keyStart = p;
-      if (!(p = ReadStringBody(p + 1, key))) break;
+      if (!(p = ReadStringBody(p + 1, key, escaped))) break;
       if (key.empty()) {
         ok = Fail(keyStart, "the key is empty");
         break;
       }
-      key = Arena.Store(key);
     }
     p = SkipWhitespace(p, End);
     if (p >= End || *p != ':') {
@@ -462,12 +463,12 @@ bool TParser::Run() {
     switch (*p) {
       case '"': {
         std::string_view body;
-        if (!(p = ReadStringBody(p + 1, body))) {
+        if (!(p = ReadStringBody(p + 1, body, escaped))) {
           ok = false;
           break;
         }
         auto item = NewNode<TJSONStandardItem>(jsString, key);
-        item->StringData.Refer(Arena.Store(body));
+        item->StringData.Refer(body, !escaped);
         AddValue(std::move(item));
         break;
       }
@@ -578,9 +579,10 @@ bool TJSON::SetJSONString(std::string_view text) {
     }
   }
 
-  // Every key and string is a part of the text, so they all fit in one block.
-  Arena.Reserve(source.Text.size());
-  TParser parser(source.Text, *Root, Arena);
+  // Every key and string is a part of the text: one copy of it holds them all.
+  char* stored = Arena.Allocate(source.Text.size());
+  if (!source.Text.empty()) std::memcpy(stored, source.Text.data(), source.Text.size());
+  TParser parser(std::string_view(stored, source.Text.size()), *Root);
   if (parser.Run()) return true;
   Current = Root.get();
   PositionOf(text, source.OriginalOffset(parser.ErrorOffset), Error.Line, Error.Column);
