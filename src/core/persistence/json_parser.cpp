@@ -116,25 +116,39 @@ constexpr TCharClasses kClasses;
 
 inline bool Is(char c, unsigned char cls) { return (kClasses.Of[static_cast<unsigned char>(c)] & cls) != 0; }
 
-// The first character from p on that is no whitespace, or end. The spaces that indent the line
-// after a line feed are skipped sixteen at a time where SSE2 is there.
-inline const char* SkipWhitespace(const char* p, const char* end) {
-  while (p < end && Is(*p, kWhitespace)) {
-    if (*p++ != '\n') continue;
+// The spaces that indent a line, from p on: sixteen at a time where SSE2 is there.
+inline const char* SkipIndentation(const char* p, const char* end) {
 #if defined(__SSE2__)
-    const __m128i spaces = _mm_set1_epi8(' ');
-    while (end - p >= 16) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces))) & 0xFFFFu;
-      if (other) {
-        p += std::countr_zero(other);
-        break;
-      }
-      p += 16;
-    }
+  const __m128i spaces = _mm_set1_epi8(' ');
+  while (end - p >= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces))) & 0xFFFFu;
+    if (other) return p + std::countr_zero(other);
+    p += 16;
+  }
 #endif
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
+
+// The first character from p on that is no whitespace, or end. The writer's layout (one space
+// before a value or list element, a line end and the next line's indentation before a key) is
+// taken first.
+inline const char* SkipWhitespace(const char* p, const char* end) {
+  if (end - p >= 2) {
+    if (p[0] == ' ' && static_cast<unsigned char>(p[1]) > ' ') return p + 1;
+    if (p[0] == '\r' && p[1] == '\n') p = SkipIndentation(p + 2, end);
+  }
+  while (p < end && Is(*p, kWhitespace)) {
+    if (*p++ == '\n') p = SkipIndentation(p, end);
   }
   return p;
+}
+
+// As SkipWhitespace where the writer puts the expected character right at p.
+inline const char* SkipWhitespaceBefore(char expected, const char* p, const char* end) {
+  if (p < end && *p == expected) return p;
+  return SkipWhitespace(p, end);
 }
 
 // The first '"' or '\' from p on, or end. Sixteen or eight bytes at a time where the text allows.
@@ -276,11 +290,12 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
   if (negative) ++p;
   if (p >= End || !IsDigit(*p)) return FailAt(p, "a digit"), nullptr;
   const char* digits = p;
+  uint64_t magnitude = 0;  // of the integer part; wraps for more digits than an integer may have
   if (*p == '0') {
     ++p;
     if (p < End && IsDigit(*p)) return Fail(p, "a number must not begin with 0 followed by another digit"), nullptr;
   } else {
-    while (p < End && IsDigit(*p)) ++p;
+    while (p < End && IsDigit(*p)) magnitude = magnitude * 10 + static_cast<uint64_t>(*p++ - '0');
   }
   const char* integerEnd = p;
   bool isFloat = false;
@@ -304,9 +319,7 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
   if (!isFloat) {
     // At most 10 significant digits fit in 32 bits.
     if (integerEnd - digits > 10) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
-    int64_t value = 0;
-    for (const char* d = digits; d < integerEnd; ++d) value = value * 10 + (*d - '0');
-    if (negative) value = -value;
+    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     if (value < INT32_MIN || value > INT32_MAX) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
     auto item = NewNode<TJSONStandardItem>(jsInteger, key);
     item->IntegerData = static_cast<int32_t>(value);
@@ -348,9 +361,14 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
 const char* TParser::ReadLiteral(const char* p, std::string_view key) {
   static constexpr std::string_view kTrue = "true", kFalse = "false", kNull = "null";
   const std::string_view word = *p == 't' ? kTrue : *p == 'f' ? kFalse : kNull;
-  for (char expected : word) {
-    if (p >= End || *p != expected) return FailAt(p, "the literal \"" + std::string(word) + "\""), nullptr;
-    ++p;
+  // The first four characters at once: "true" and "null" whole, "fals" and then the 'e'.
+  if (End - p >= 5 && std::memcmp(p, word.data(), 4) == 0 && (word.size() == 4 || p[4] == 'e')) {
+    p += word.size();
+  } else {
+    for (char expected : word) {
+      if (p >= End || *p != expected) return FailAt(p, "the literal \"" + std::string(word) + "\""), nullptr;
+      ++p;
+    }
   }
   if (p >= End || !Is(*p, kValueEnd)) {
     return FailAt(p, "',' or a closing bracket after \"" + std::string(word) + "\""), nullptr;
@@ -447,7 +465,7 @@ bool TParser::Run() {
         break;
       }
     }
-    p = SkipWhitespace(p, End);
+    p = SkipWhitespaceBefore(':', p, End);
     if (p >= End || *p != ':') {
       ok = FailAt(p, "':' after the key");
       break;
@@ -502,7 +520,7 @@ bool TParser::Run() {
     if (!ok) break;
 
   AfterValue:
-    p = SkipWhitespace(p, End);
+    p = SkipWhitespaceBefore(',', p, End);
     if (p >= End) {
       ok = FailAt(p, InArray() ? "',' or ']'" : "',' or '}'");
       break;
