@@ -265,13 +265,15 @@ bool TJSON::SetJSONString(const std::vector<std::string>& lines) {
 bool TJSON::Save(const std::string& fn) const { return WriteTextAtomic(fn, GetJSONString(false)); }
 
 bool TJSON::Load(const std::string& fn) {
-  std::optional<std::string> text = ReadTextFile(fn);
-  if (!text) {
+  // One buffer per thread for the file's text: a project's page files are read one after another,
+  // and memory used before costs far less than fresh memory.
+  thread_local std::string text;
+  if (!ReadTextFileInto(fn, text)) {
     Clear();
     Error = {0, 0, "the file cannot be read"};
     return false;
   }
-  return SetJSONString(std::string_view(*text));
+  return SetJSONString(std::string_view(text));
 }
 
 bool TJSON::ToClipboard(TUiPort& ui) const { return ui.SetClipboardText(GetJSONString(true)); }
