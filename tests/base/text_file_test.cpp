@@ -116,6 +116,17 @@ TEST_F(TextFileTest, ReadsEncodingFromByteOrderMark) {
     ASSERT_TRUE(text) << c.Name;
     EXPECT_EQ(*text, expected) << c.Name;
   }
+
+  // Into one string used again, after a longer text: exactly each file's text, nothing left over.
+  PutBytes("long", "\xEF\xBB\xBF" + std::string(5000, 'x'));
+  std::string reused;
+  ASSERT_TRUE(ReadTextFileInto(PathOf("long"), reused));
+  EXPECT_EQ(reused, std::string(5000, 'x'));
+  for (const TCase& c : cases) {
+    ASSERT_TRUE(ReadTextFileInto(PathOf(c.Name), reused)) << c.Name;
+    EXPECT_EQ(reused, expected) << c.Name;
+  }
+  EXPECT_FALSE(ReadTextFileInto(PathOf("nope.txt"), reused));
 }
 
 TEST_F(TextFileTest, BrokenInputIsKeptOrReplacedNeverLost) {

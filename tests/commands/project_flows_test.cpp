@@ -231,6 +231,25 @@ TEST_F(LoadProjectTest, AWindowWhoseFileIsGoneIsNotReopened) {
   EXPECT_EQ(Ui.Messages[0].Text, "Fehler beim Laden der Datei " + DirText() + "/Startseite.tpg!");
 }
 
+// Many windows reopen with their files read ahead: the same windows, and the files that cannot be
+// read reported in the order of the desktop file.
+TEST_F(CommandsTest, ReopeningManyWindowsReportsUnreadableFilesInTheirOrder) {
+  NewSavedProject();
+  const std::vector<std::string> files = {"Startseite.tpg", "Seite2.tpg", "Seite3.tpg", "Seite4.tpg", "Seite5.tpg"};
+  for (const std::string& file : files) NewSavedPage(file);
+  ASSERT_TRUE(Cmd->SaveProject());
+  std::ofstream(PathIn("Seite2.tpg"), std::ios::binary) << "{ \"name\": ";
+  fs::remove(PathIn("Seite4.tpg"));
+  Ui.ClearRecords();
+
+  Ui.Choose(PathIn("Projekt.tpr"));
+  ASSERT_TRUE(Cmd->LoadProject());
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{"Startseite", "Seite3", "Seite5"}));
+  ASSERT_EQ(Ui.Messages.size(), 2u);
+  EXPECT_EQ(Ui.Messages[0].Text, "Fehler beim Laden der Datei " + DirText() + "/Seite2.tpg!");
+  EXPECT_EQ(Ui.Messages[1].Text, "Fehler beim Laden der Datei " + DirText() + "/Seite4.tpg!");
+}
+
 TEST_F(CommandsTest, CloseAllEmptiesTheProjectAndDisablesTheSixteen) {
   NewSavedProject();
   NewSavedPage("Startseite.tpg");

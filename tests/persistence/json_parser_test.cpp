@@ -1,6 +1,9 @@
 // What the parser accepts, the kinds it gives, and the reader calls on the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "core/persistence/json.h"
 #include "json_test_util.h"
 
@@ -419,6 +422,71 @@ TEST_F(JSONReader, SteppingThroughContainers) {
   EXPECT_TRUE(Json.GetInteger("size", size));
   EXPECT_EQ(size, 3);
   EXPECT_FALSE(Json.GetInteger("top", size));  // only direct children count
+}
+
+// Look-ups continue from the child found last; whatever the order of the keys asked, with keys
+// written twice and keys missing, each finds what a search from the first child finds.
+TEST(JSONReaderOrder, EveryOrderFindsTheFirstChildWithTheKey) {
+  // Keys from a small set, so many are written twice or more; the value is the child's index.
+  const std::vector<std::string> keys = {"name", "top", "a", "name", "left", "b", "top", "width",
+                                         "a", "c", "height", "name", "d", "left", "e", "f"};
+  const std::vector<std::string> asked = {"name", "top", "a", "left", "b", "width", "c", "missing", "height", "d",
+                                          "e", "f", "g", "", "NAME", "nam", "names"};
+  const auto first = [&](const std::string& key) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] == key) return static_cast<int32_t>(i);
+    }
+    return int32_t{-1};
+  };
+  TJSON json;
+  const auto build = [&] {
+    json.Clear();
+    for (size_t i = 0; i < keys.size(); ++i) json.AddInteger(keys[i], static_cast<int32_t>(i));
+  };
+  const auto check = [&](const std::string& key) {
+    int32_t value = -1;
+    const bool found = json.GetInteger(key, value);
+    EXPECT_EQ(found, first(key) >= 0) << key;
+    EXPECT_EQ(value, first(key)) << key;
+  };
+
+  // Each order from a fresh document: as written, backwards, jumping ahead and then asking for a
+  // key written before and after that place, and shuffled.
+  std::vector<std::vector<std::string>> orders = {
+      asked, {asked.rbegin(), asked.rend()}, {"a", "name", "left", "top", "missing", "name", "e", "top", "a"}};
+  std::mt19937 random(7);
+  for (int round = 0; round < 10; ++round) {
+    std::vector<std::string> shuffled = asked;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    orders.push_back(shuffled);
+  }
+  for (const auto& order : orders) {
+    build();
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const std::string& key : order) check(key);
+    }
+  }
+
+  // A child added between look-ups is found, and an earlier one with its key still comes first.
+  build();
+  check("f");
+  json.AddInteger("late", 99);
+  int32_t value = 0;
+  EXPECT_TRUE(json.GetInteger("late", value));
+  EXPECT_EQ(value, 99);
+  json.AddInteger("top", 100);
+  check("top");
+
+  // After reading a child container and going back, look-ups go on as before.
+  check("b");
+  json.AddObject("inner");
+  json.AddInteger("top", 5);
+  json.SetPrevContainer();
+  ASSERT_TRUE(json.SetActContainer(jsObject, "inner"));
+  EXPECT_TRUE(json.GetInteger("top", value));
+  EXPECT_EQ(value, 5);
+  json.SetPrevContainer();
+  for (const std::string& key : asked) check(key);
 }
 
 TEST(JSONBuilder, TreeOwnershipAndPrevLinks) {

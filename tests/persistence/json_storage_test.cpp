@@ -92,3 +92,32 @@ TEST(JSONText, ReusedDocumentKeepsEveryText) {
     EXPECT_EQ(json.GetJSONString(false), text);
   }
 }
+
+// Whether a string holds an escape is known from reading or building it; a text set on the node
+// afterwards is searched again, so its escapes are decoded.
+TEST(JSONText, EscapesAreDecodedHoweverTheStringCameThere) {
+  TJSON json;
+  ASSERT_TRUE(json.SetJSONString(CrLf({"{", R"(  "plain": "Seite1",)", R"(  "escaped": "C:\\Seiten\\a\"b\u00e4",)",
+                                       R"(  "set": "ohne")", "}"})));
+  json.AddString("built", "Zeile 1\nZeile \"2\"\\");
+  json.AddString("builtPlain", "Zeile 3");
+  auto& set = static_cast<TJSONStandardItem&>(*json.Content()->Data[2]);
+  set.StringData = R"(mit\tTab und \\ Backslash)";  // the escaped form, as it stands in the text
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain", "Seite1"},
+      {"escaped", "C:\\Seiten\\a\"bä"},
+      {"set", "mit\tTab und \\ Backslash"},
+      {"built", "Zeile 1\nZeile \"2\"\\"},
+      {"builtPlain", "Zeile 3"},
+  };
+  for (const auto& [key, expected] : cases) {
+    std::string value = "vorher";
+    EXPECT_TRUE(json.GetString(key, value)) << key;
+    EXPECT_EQ(value, expected) << key;
+  }
+  std::vector<std::string> list;
+  ASSERT_TRUE(json.SetJSONString(CrLf({"{", R"(  "list": ["a\/b", "c", 7])", "}"})));
+  ASSERT_TRUE(json.GetStringList("list", list));
+  EXPECT_EQ(list, (std::vector<std::string>{"a/b", "c", "7"}));
+}

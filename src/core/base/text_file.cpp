@@ -14,18 +14,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadBytes(const std::string& path) {
+bool ReadBytesInto(const std::string& path, std::string& bytes) {
   const fs::path p = PathFromUtf8(path);
   std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return std::nullopt;
+  if (!fs::is_regular_file(p, ec)) return false;
   std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return false;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
+  if (size < 0) return false;
   in.seekg(0, std::ios::beg);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  if (size > 0 && !in.read(bytes.data(), size)) return std::nullopt;
+  bytes.resize(static_cast<size_t>(size));
+  return size == 0 || static_cast<bool>(in.read(bytes.data(), size));
+}
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  std::string bytes;
+  if (!ReadBytesInto(path, bytes)) return std::nullopt;
   return bytes;
 }
 
@@ -161,14 +166,23 @@ std::string Utf16ToUtf8(const std::u16string& text) {
 
 std::optional<std::string> ReadFileBytes(const std::string& path) { return ReadBytes(path); }
 
+bool ReadTextFileInto(const std::string& path, std::string& text) {
+  if (!ReadBytesInto(path, text)) return false;
+  const std::string_view b = text;
+  if (b.substr(0, 3) == kUtf8Bom) {
+    text.erase(0, 3);
+  } else if (b.size() >= 2 && b[0] == '\xFF' && b[1] == '\xFE') {
+    text = DecodeUtf16(b.substr(2), false);
+  } else if (b.size() >= 2 && b[0] == '\xFE' && b[1] == '\xFF') {
+    text = DecodeUtf16(b.substr(2), true);
+  }
+  return true;
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::optional<std::string> bytes = ReadBytes(path);
-  if (!bytes) return std::nullopt;
-  const std::string_view b = *bytes;
-  if (b.substr(0, 3) == kUtf8Bom) return bytes->substr(3);
-  if (b.size() >= 2 && b[0] == '\xFF' && b[1] == '\xFE') return DecodeUtf16(b.substr(2), false);
-  if (b.size() >= 2 && b[0] == '\xFE' && b[1] == '\xFF') return DecodeUtf16(b.substr(2), true);
-  return bytes;
+  std::string text;
+  if (!ReadTextFileInto(path, text)) return std::nullopt;
+  return text;
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {

@@ -23,6 +23,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // The whole text of the file; nothing when it cannot be read (see ReadFileBytes).
 std::optional<std::string> ReadTextFile(const std::string& path);
+// The same into the caller's string, whose room is used again (a reader of many files keeps one);
+// false when the file cannot be read, the string's content then being unspecified.
+bool ReadTextFileInto(const std::string& path, std::string& text);
 
 // The lines of the file (see SplitTextLines); nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "core/base/stored_path.h"
@@ -18,6 +19,7 @@
 #include "core/model/prog_info.h"
 #include "core/model/project_info.h"
 #include "core/persistence/json.h"
+#include "core/persistence/json_read_ahead.h"
 
 namespace zindora {
 
@@ -155,13 +157,32 @@ void TProjectCommands::ReopenWindows(bool templates) {
   }
   const TPageInfoList& records = templates ? Prj.TemplateInfoList : Prj.PageInfoList;
   const TWindowList& open = templates ? Prj.TemplateList : Prj.PageList;
-  for (const std::string& line : lines) {
+  // A window saved elsewhere since the desktop file was written is not reopened.
+  const auto recordOf = [&](const std::string& line) -> const TPageInfo* {
     const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    const std::string name = line.substr(0, equals);
-    const TPageInfo* record = records.Find(name);
-    // A window saved elsewhere since the desktop file was written is not reopened.
-    if (!record || record->FileName != line.substr(equals + 1) || open.Find(name)) continue;
+    if (equals == std::string::npos) return nullptr;
+    const TPageInfo* record = records.Find(line.substr(0, equals));
+    return record && record->FileName == line.substr(equals + 1) ? record : nullptr;
+  };
+  // The files are read and parsed one ahead on a second thread while the windows before them
+  // take their components.
+  std::vector<std::string> paths;
+  for (const std::string& line : lines) {
+    const TPageInfo* record = recordOf(line);
+    if (!record) continue;
+    if (std::string path = PageFiles.FilePath(record->FileName); !path.empty()) paths.push_back(std::move(path));
+  }
+  std::optional<TJSONReadAhead> readAhead;
+  if (paths.size() > 1) readAhead.emplace(std::move(paths));
+  struct TReadAheadInUse {
+    TWindowFiles& Files;
+    ~TReadAheadInUse() { Files.ReadAhead = nullptr; }
+  } inUse{PageFiles};
+  PageFiles.ReadAhead = readAhead ? &*readAhead : nullptr;
+  for (const std::string& line : lines) {
+    const TPageInfo* record = recordOf(line);
+    const std::string name = line.substr(0, line.find('='));
+    if (!record || open.Find(name)) continue;
     if (std::unique_ptr<TWHTMLWindow> window = LoadRecordWindow(templates, name, record->FileName))
       AddOpenedWindow(std::move(window));
   }

@@ -1,5 +1,7 @@
 #include "core/persistence/json.h"
 
+#include <cstring>
+
 #include "core/base/text_file.h"
 #include "core/ports/ui_port.h"
 
@@ -10,6 +12,7 @@ TJSON::TJSON() : Root(std::make_unique<TJSONContainer>(jsObject, "")), Current(R
 TJSON::~TJSON() = default;
 
 void TJSON::Clear() {
+  Place = {};
   Root->Clear();
   Root->Key.Clear();
   Arena.Clear();
@@ -42,14 +45,18 @@ bool NeedsEscape(std::string_view value) {
 
 }  // namespace
 
-std::string_view TJSON::StoreEscaped(std::string_view value) {
-  if (!NeedsEscape(value)) return Arena.Store(value);
-  return Arena.Store(EscapeJSONText(value));
+void TJSON::StoreEscaped(TJSONText& text, std::string_view value) {
+  // A backslash is escaped, so the escaped form holds one exactly when some escape was needed.
+  if (!NeedsEscape(value)) {
+    text.Refer(Arena.Store(value), true);
+  } else {
+    text.Refer(Arena.Store(EscapeJSONText(value)));
+  }
 }
 
 TJSONStandardItem* TJSON::AddString(std::string_view k, std::string_view value) {
   auto item = NewNode<TJSONStandardItem>(Arena, jsString, k);
-  item->StringData.Refer(StoreEscaped(value));
+  StoreEscaped(item->StringData, value);
   return Current->Add(std::move(item));
 }
 
@@ -82,14 +89,69 @@ TJSONContainer* TJSON::AddStringArray(std::string_view k) { return OpenContainer
 TJSONContainer* TJSON::AddIntegerArray(std::string_view k) { return OpenContainer(jsIntegerArray, k); }
 
 void TJSON::SetPrevContainer() {
-  if (Current->Prev) Current = Current->Prev;
+  if (Current->Prev) EnterContainer(Current->Prev);
 }
 
 // Reader ---------------------------------------------------------------------------------------
 
+namespace {
+
+// One of 256 bits for a key: a cheap mix of its length and three of its characters, enough to
+// tell the keys of one object apart in most cases.
+unsigned KeyBit(std::string_view k) {
+  if (k.empty()) return 0;
+  const auto at = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(k[i])); };
+  const unsigned mix = static_cast<unsigned>(k.size()) * 0x9E3779B1u + at(0) * 0x85EBCA6Bu +
+                       at(k.size() / 2) * 0xC2B2AE35u + at(k.size() - 1) * 0x27D4EB2Fu;
+  return mix >> 24;
+}
+
+bool HasBit(const uint64_t (&bits)[4], unsigned bit) { return (bits[bit >> 6] >> (bit & 63)) & 1; }
+
+// Equal keys; most keys differ in length or in their first character, and keys of up to 16 bytes
+// are compared in two overlapping words.
+[[gnu::always_inline]] inline bool SameKey(const TJSONText& key, std::string_view k) {
+  const size_t size = k.size();
+  if (key.Size() != size) return false;
+  const char* a = key.Data();
+  const char* b = k.data();
+  if (size >= 8 && size <= 16) {
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + size - 8, 8);
+    std::memcpy(&b1, b + size - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  return size == 0 || (a[0] == b[0] && std::memcmp(a, b, size) == 0);
+}
+
+}  // namespace
+
 const TJSONItem* TJSON::FindChild(std::string_view k) const {
-  for (const auto& child : Current->Data) {
-    if (child->Key == k) return child.get();
+  const auto& children = Current->Data;
+  TLookupPlace& place = Place;
+  if (place.Container != Current || place.Children != children.data() || place.Count != children.size()) {
+    place = {Current, children.data(), children.size(), 0, {}};
+  }
+  // The first child with the key is before the place, where one of the children may have it,
+  // or else the first one from the place on.
+  const unsigned bit = KeyBit(k);
+  if (HasBit(place.KeysBefore, bit)) {
+    for (size_t i = 0; i < place.Next; ++i) {
+      if (SameKey(children[i]->Key, k)) return children[i].get();
+    }
+  }
+  for (size_t i = place.Next; i < children.size(); ++i) {
+    if (!SameKey(children[i]->Key, k)) continue;
+    // The children passed over and the one found are now before the place.
+    for (size_t j = place.Next; j < i; ++j) {
+      const unsigned passed = KeyBit(children[j]->Key);
+      place.KeysBefore[passed >> 6] |= uint64_t(1) << (passed & 63);
+    }
+    place.KeysBefore[bit >> 6] |= uint64_t(1) << (bit & 63);
+    place.Next = i + 1;
+    return children[i].get();
   }
   return nullptr;
 }
@@ -174,7 +236,7 @@ bool TJSON::GetIntegerArray(std::string_view k, std::vector<int32_t>& ia) const 
 bool TJSON::SetActContainer(TJSONTokenKind kind, std::string_view k) {
   const TJSONContainer* container = AsContainer(FindChild(k), kind);
   if (!container) return false;
-  Current = const_cast<TJSONContainer*>(container);
+  EnterContainer(const_cast<TJSONContainer*>(container));
   return true;
 }
 
@@ -182,7 +244,7 @@ bool TJSON::SetActContainerByIndex(TJSONTokenKind kind, int idx) {
   if (idx < 0 || static_cast<size_t>(idx) >= Current->Data.size()) return false;
   const TJSONContainer* container = AsContainer(Current->Data[static_cast<size_t>(idx)].get(), kind);
   if (!container) return false;
-  Current = const_cast<TJSONContainer*>(container);
+  EnterContainer(const_cast<TJSONContainer*>(container));
   return true;
 }
 
@@ -203,13 +265,15 @@ bool TJSON::SetJSONString(const std::vector<std::string>& lines) {
 bool TJSON::Save(const std::string& fn) const { return WriteTextAtomic(fn, GetJSONString(false)); }
 
 bool TJSON::Load(const std::string& fn) {
-  std::optional<std::string> text = ReadTextFile(fn);
-  if (!text) {
+  // One buffer per thread for the file's text: a project's page files are read one after another,
+  // and memory used before costs far less than fresh memory.
+  thread_local std::string text;
+  if (!ReadTextFileInto(fn, text)) {
     Clear();
     Error = {0, 0, "the file cannot be read"};
     return false;
   }
-  return SetJSONString(std::string_view(*text));
+  return SetJSONString(std::string_view(text));
 }
 
 bool TJSON::ToClipboard(TUiPort& ui) const { return ui.SetClipboardText(GetJSONString(true)); }

@@ -29,7 +29,10 @@ struct TJSONParseError {
 //
 // Builder calls add to ActContainer; reader calls look at the direct children of ActContainer and
 // take the first child with the key (case-sensitive). A reader call that fails leaves its output
-// argument unchanged.
+// argument unchanged. Readers ask for keys in the order they were written, so a look-up starts
+// after the child found last; which child it finds is the same as from the first. (Keys changed
+// directly on the children of ActContainer while reading it are seen once ActContainer is set
+// again.)
 //
 // The JavaScript form wraps the JSON text into a template literal after the root's Key. So that a
 // script evaluating the file gets exactly the JSON text, the writer doubles every backslash of the
@@ -96,14 +99,30 @@ public:
   static constexpr size_t MaxDepth = 512;
 
 private:
+  // Where the last look-up in ActContainer ended, and which keys the children before that place
+  // may have (one bit per key of 256, chosen by KeyBit); the place is forgotten when ActContainer
+  // or its children list changes.
+  struct TLookupPlace {
+    const TJSONContainer* Container = nullptr;
+    const void* Children = nullptr;
+    size_t Count = 0;
+    size_t Next = 0;
+    uint64_t KeysBefore[4] = {};
+  };
+
   const TJSONItem* FindChild(std::string_view k) const;
-  std::string_view StoreEscaped(std::string_view value);
+  void EnterContainer(TJSONContainer* container) {
+    Current = container;
+    Place.Container = nullptr;
+  }
+  void StoreEscaped(TJSONText& text, std::string_view value);
   TJSONContainer* OpenContainer(TJSONTokenKind kind, std::string_view k);
 
   TJSONArena Arena;  // the texts of the nodes; outlives them
   std::unique_ptr<TJSONContainer> Root;
   TJSONContainer* Current;
   TJSONParseError Error;
+  mutable TLookupPlace Place;
 };
 
 }  // namespace zindora

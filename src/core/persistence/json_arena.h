@@ -14,7 +14,7 @@ namespace zindora {
 class TJSONArena {
 public:
   TJSONArena() = default;
-  ~TJSONArena() = default;
+  ~TJSONArena();
   TJSONArena(const TJSONArena&) = delete;
   TJSONArena& operator=(const TJSONArena&) = delete;
 

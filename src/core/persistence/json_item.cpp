@@ -82,48 +82,66 @@ long CodeUnitAt(std::string_view text, size_t i) {
 void AppendUnescapedJSONText(std::string& out, std::string_view text) {
   // Most strings hold no escape at all.
   if (text.empty()) return;
-  if (!std::memchr(text.data(), '\\', text.size())) {
+  const char* read = text.data();
+  const char* const end = read + text.size();
+  const char* slash = static_cast<const char*>(std::memchr(read, '\\', text.size()));
+  if (!slash) {
     out.append(text);
     return;
   }
-  out.reserve(out.size() + text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t slash = text.find('\\', i);
-    if (slash == std::string_view::npos || slash + 1 >= text.size()) {
-      out.append(text.substr(i));
+  // No escape is shorter than its character (a "\u" escape takes six bytes for at most three of
+  // UTF-8, a pair twelve for four), so the text's length is room enough.
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  char* write = out.data() + start;
+  for (;;) {
+    std::memcpy(write, read, static_cast<size_t>(slash - read));
+    write += slash - read;
+    if (slash + 1 >= end) {  // a backslash at the very end (not from the parser) is kept
+      *write++ = '\\';
       break;
     }
-    out.append(text.substr(i, slash - i));
-    const char c = text[slash + 1];
-    i = slash + 2;
+    const char c = slash[1];
+    read = slash + 2;
     switch (c) {
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case 'b': *write++ = '\b'; break;
+      case 'f': *write++ = '\f'; break;
+      case 'n': *write++ = '\n'; break;
+      case 'r': *write++ = '\r'; break;
+      case 't': *write++ = '\t'; break;
       case 'u': {
-        const long unit = CodeUnitAt(text, slash);
+        const size_t at = static_cast<size_t>(slash - text.data());
+        const long unit = CodeUnitAt(text, at);
         if (unit < 0) {  // not from the parser; keep it as it is
-          out.append(text.substr(slash, 2));
+          *write++ = '\\';
+          *write++ = 'u';
           break;
         }
-        i = slash + 6;
+        read = slash + 6;
+        char32_t codePoint = static_cast<char32_t>(unit);  // unpaired surrogates become U+FFFD
         if (unit >= 0xD800 && unit <= 0xDBFF) {
-          const long low = CodeUnitAt(text, i);
+          const long low = CodeUnitAt(text, at + 6);
           if (low >= 0xDC00 && low <= 0xDFFF) {
-            AppendUtf8(out, static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
-            i += 6;
-            break;
+            codePoint = static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+            read += 6;
           }
         }
-        AppendUtf8(out, static_cast<char32_t>(unit));  // unpaired surrogates become U+FFFD
+        std::string utf8;
+        AppendUtf8(utf8, codePoint);
+        std::memcpy(write, utf8.data(), utf8.size());
+        write += utf8.size();
         break;
       }
-      default: out += c; break;  // \" \/ \\ stand for the character itself
+      default: *write++ = c; break;  // \" \/ \\ stand for the character itself
+    }
+    slash = static_cast<const char*>(std::memchr(read, '\\', static_cast<size_t>(end - read)));
+    if (!slash) {
+      std::memcpy(write, read, static_cast<size_t>(end - read));
+      write += end - read;
+      break;
     }
   }
+  out.resize(static_cast<size_t>(write - out.data()));
 }
 
 std::string UnescapeJSONText(std::string_view text) {
@@ -134,7 +152,11 @@ std::string UnescapeJSONText(std::string_view text) {
 
 std::string TJSONStandardItem::ValueText() const {
   switch (Kind) {
-    case jsString: return UnescapeJSONText(StringData);
+    case jsString: {
+      std::string value;
+      AppendUnescapedJSONText(value, StringData);
+      return value;
+    }
     case jsInteger: return std::to_string(IntegerData);
     case jsFloat: return FloatToJSONText(FloatData);
     case jsBoolean: return BooleanData ? "true" : "false";

@@ -51,18 +51,22 @@ public:
   // Makes the text an own copy of the given one.
   void Assign(std::string_view text);
   // Makes the text the given one, held elsewhere for as long as this text refers to it.
-  void Refer(std::string_view stored) {
+  // noBackslash tells that the text holds no backslash (the parser and the builder know), so
+  // reading its value needs no search for escapes.
+  void Refer(std::string_view stored, bool noBackslash = false) {
     Release();
     Chars = stored.data();
-    SizeBits = stored.size();
+    SizeBits = stored.size() | (noBackslash ? kNoBackslash : 0);
   }
   void Clear() { Refer({}); }
 
   std::string_view View() const { return {Chars, Size()}; }
   operator std::string_view() const { return View(); }
   const char* Data() const { return Chars; }
-  std::size_t Size() const { return SizeBits & ~kOwned; }
+  std::size_t Size() const { return SizeBits & ~(kOwned | kNoBackslash); }
   bool Empty() const { return Size() == 0; }
+  // True when the text is known to hold no backslash; false when it may hold one.
+  bool KnownWithoutBackslash() const { return (SizeBits & kNoBackslash) != 0; }
 
   friend bool operator==(const TJSONText& a, std::string_view b) { return a.View() == b; }
   friend bool operator==(const TJSONText& a, const TJSONText& b) { return a.View() == b.View(); }
@@ -70,13 +74,14 @@ public:
 
 private:
   static constexpr std::size_t kOwned = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
+  static constexpr std::size_t kNoBackslash = kOwned >> 1;
 
   void Release() {
     if (SizeBits & kOwned) delete[] Chars;
   }
 
   const char* Chars = "";
-  std::size_t SizeBits = 0;  // the length; the top bit marks an own copy
+  std::size_t SizeBits = 0;  // the length; the top bit marks an own copy, the next one kNoBackslash
 };
 
 // A node: its kind, the container it belongs to (null for the root) and its key (empty for
@@ -150,5 +155,13 @@ void AppendEscapedJSONText(std::string& out, std::string_view value);
 // escapes (with surrogate pairs) as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string UnescapeJSONText(std::string_view text);
 void AppendUnescapedJSONText(std::string& out, std::string_view text);
+// The same for a node's text, without the search for escapes where the text is known to hold none.
+inline void AppendUnescapedJSONText(std::string& out, const TJSONText& text) {
+  if (text.KnownWithoutBackslash()) {
+    out.append(text.Data(), text.Size());
+  } else {
+    AppendUnescapedJSONText(out, text.View());
+  }
+}
 
 }  // namespace zindora

@@ -50,16 +50,10 @@ thread_local TThreadPool tPool;
 
 std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 
-}  // namespace
-
-void* TJSONNodePool::Allocate(std::size_t size) {
-  const std::size_t cls = ClassOf(size);
-  if (cls >= kClasses) return ::operator new(size);
+// A node of the given class from the rest of the current block, or from a new block. Kept out of
+// Allocate so that taking a node from a free list saves no registers.
+[[gnu::noinline]] void* AllocateFromBlock(std::size_t cls) {
   TThreadPool& pool = tPool;
-  if (TFreeNode* node = pool.Free[cls]) {
-    pool.Free[cls] = node->Next;
-    return node;
-  }
   const std::size_t bytes = (cls + 1) * kGranule;
   if (static_cast<std::size_t>(pool.End - pool.Next) < bytes) {
     char* block = static_cast<char*>(::operator new(kBlockSize));
@@ -73,6 +67,19 @@ void* TJSONNodePool::Allocate(std::size_t size) {
   void* node = pool.Next;
   pool.Next += bytes;
   return node;
+}
+
+}  // namespace
+
+void* TJSONNodePool::Allocate(std::size_t size) {
+  const std::size_t cls = ClassOf(size);
+  if (cls >= kClasses) return ::operator new(size);
+  TThreadPool& pool = tPool;
+  if (TFreeNode* node = pool.Free[cls]) {
+    pool.Free[cls] = node->Next;
+    return node;
+  }
+  return AllocateFromBlock(cls);
 }
 
 void TJSONNodePool::Free(void* node, std::size_t size) noexcept {

@@ -116,25 +116,39 @@ constexpr TCharClasses kClasses;
 
 inline bool Is(char c, unsigned char cls) { return (kClasses.Of[static_cast<unsigned char>(c)] & cls) != 0; }
 
-// The first character from p on that is no whitespace, or end. The spaces that indent the line
-// after a line feed are skipped sixteen at a time where SSE2 is there.
-inline const char* SkipWhitespace(const char* p, const char* end) {
-  while (p < end && Is(*p, kWhitespace)) {
-    if (*p++ != '\n') continue;
+// The spaces that indent a line, from p on: sixteen at a time where SSE2 is there.
+inline const char* SkipIndentation(const char* p, const char* end) {
 #if defined(__SSE2__)
-    const __m128i spaces = _mm_set1_epi8(' ');
-    while (end - p >= 16) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces))) & 0xFFFFu;
-      if (other) {
-        p += std::countr_zero(other);
-        break;
-      }
-      p += 16;
-    }
+  const __m128i spaces = _mm_set1_epi8(' ');
+  while (end - p >= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces))) & 0xFFFFu;
+    if (other) return p + std::countr_zero(other);
+    p += 16;
+  }
 #endif
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
+
+// The first character from p on that is no whitespace, or end. The writer's layout (one space
+// before a value or list element, a line end and the next line's indentation before a key) is
+// taken first.
+inline const char* SkipWhitespace(const char* p, const char* end) {
+  if (end - p >= 2) {
+    if (p[0] == ' ' && static_cast<unsigned char>(p[1]) > ' ') return p + 1;
+    if (p[0] == '\r' && p[1] == '\n') p = SkipIndentation(p + 2, end);
+  }
+  while (p < end && Is(*p, kWhitespace)) {
+    if (*p++ == '\n') p = SkipIndentation(p, end);
   }
   return p;
+}
+
+// As SkipWhitespace where the writer puts the expected character right at p.
+inline const char* SkipWhitespaceBefore(char expected, const char* p, const char* end) {
+  if (p < end && *p == expected) return p;
+  return SkipWhitespace(p, end);
 }
 
 // The first '"' or '\' from p on, or end. Sixteen or eight bytes at a time where the text allows.
@@ -166,8 +180,9 @@ inline const char* FindStringStop(const char* p, const char* end) {
 
 class TParser {
 public:
-  TParser(std::string_view text, TJSONContainer& root, TJSONArena& arena)
-      : Begin(text.data()), End(text.data() + text.size()), Root(root), Arena(arena) {}
+  // The text is held by the document's storage: keys and strings refer to it where they stand.
+  TParser(std::string_view storedText, TJSONContainer& root)
+      : Begin(storedText.data()), End(storedText.data() + storedText.size()), Root(root) {}
 
   // Returns true when the root object was closed; else sets ErrorOffset and ErrorMessage.
   bool Run();
@@ -209,28 +224,27 @@ private:
   TJSONContainer* Current() const { return Open.back().Container; }
   bool InArray() const { return IsJSONArrayKind(Current()->Kind); }
 
-  const char* ReadStringBody(const char* p, std::string_view& body);
+  const char* ReadStringBody(const char* p, std::string_view& body, bool& escaped);
   const char* CheckEscape(const char* p);
-  // The keys passed on are held by the arena already.
   const char* ReadNumber(const char* p, std::string_view key);
   const char* ReadLiteral(const char* p, std::string_view key);
-  void AddValue(std::unique_ptr<TJSONItem> item);
+  void AddValue(std::unique_ptr<TJSONItem>&& item);
   bool OpenContainer(TJSONTokenKind kind, const char* at, std::string_view key);
   void CloseContainer();
 
   const char* const Begin;
   const char* const End;
   TJSONContainer& Root;
-  TJSONArena& Arena;  // holds the keys and strings
   std::vector<TOpen> Open;
   // Children of the open containers, in order; a container receives its own when it closes.
   std::vector<std::unique_ptr<TJSONItem>> Pending;
 };
 
-// p after the opening quote: validates the escapes, sets the text between the quotes and
-// returns the position after the closing quote; null on a syntax error.
-inline const char* TParser::ReadStringBody(const char* p, std::string_view& body) {
+// p after the opening quote: validates the escapes, sets the text between the quotes and whether
+// it holds an escape, and returns the position after the closing quote; null on a syntax error.
+inline const char* TParser::ReadStringBody(const char* p, std::string_view& body, bool& escaped) {
   const char* start = p;
+  escaped = false;
   for (;;) {
     p = FindStringStop(p, End);
     if (p >= End) {
@@ -238,6 +252,7 @@ inline const char* TParser::ReadStringBody(const char* p, std::string_view& body
       return nullptr;
     }
     if (*p == '"') break;
+    escaped = true;
     p = CheckEscape(p);
     if (!p) return nullptr;
   }
@@ -275,11 +290,12 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
   if (negative) ++p;
   if (p >= End || !IsDigit(*p)) return FailAt(p, "a digit"), nullptr;
   const char* digits = p;
+  uint64_t magnitude = 0;  // of the integer part; wraps for more digits than an integer may have
   if (*p == '0') {
     ++p;
     if (p < End && IsDigit(*p)) return Fail(p, "a number must not begin with 0 followed by another digit"), nullptr;
   } else {
-    while (p < End && IsDigit(*p)) ++p;
+    while (p < End && IsDigit(*p)) magnitude = magnitude * 10 + static_cast<uint64_t>(*p++ - '0');
   }
   const char* integerEnd = p;
   bool isFloat = false;
@@ -303,9 +319,7 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
   if (!isFloat) {
     // At most 10 significant digits fit in 32 bits.
     if (integerEnd - digits > 10) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
-    int64_t value = 0;
-    for (const char* d = digits; d < integerEnd; ++d) value = value * 10 + (*d - '0');
-    if (negative) value = -value;
+    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     if (value < INT32_MIN || value > INT32_MAX) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
     auto item = NewNode<TJSONStandardItem>(jsInteger, key);
     item->IntegerData = static_cast<int32_t>(value);
@@ -347,9 +361,14 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
 const char* TParser::ReadLiteral(const char* p, std::string_view key) {
   static constexpr std::string_view kTrue = "true", kFalse = "false", kNull = "null";
   const std::string_view word = *p == 't' ? kTrue : *p == 'f' ? kFalse : kNull;
-  for (char expected : word) {
-    if (p >= End || *p != expected) return FailAt(p, "the literal \"" + std::string(word) + "\""), nullptr;
-    ++p;
+  // The first four characters at once: "true" and "null" whole, "fals" and then the 'e'.
+  if (End - p >= 5 && std::memcmp(p, word.data(), 4) == 0 && (word.size() == 4 || p[4] == 'e')) {
+    p += word.size();
+  } else {
+    for (char expected : word) {
+      if (p >= End || *p != expected) return FailAt(p, "the literal \"" + std::string(word) + "\""), nullptr;
+      ++p;
+    }
   }
   if (p >= End || !Is(*p, kValueEnd)) {
     return FailAt(p, "',' or a closing bracket after \"" + std::string(word) + "\""), nullptr;
@@ -386,7 +405,7 @@ TJSONTokenKind ArrayKindAfter(TJSONTokenKind array, bool empty, TJSONTokenKind e
   }
 }
 
-inline void TParser::AddValue(std::unique_ptr<TJSONItem> item) {
+[[gnu::always_inline]] inline void TParser::AddValue(std::unique_ptr<TJSONItem>&& item) {
   const TOpen& open = Open.back();
   TJSONContainer* container = open.Container;
   if (container->Kind != jsObject) {
@@ -410,10 +429,10 @@ bool TParser::OpenContainer(TJSONTokenKind kind, const char* at, std::string_vie
 void TParser::CloseContainer() {
   const TOpen open = Open.back();
   Open.pop_back();
-  auto& data = open.Container->Data;
-  data.reserve(data.size() + (Pending.size() - open.First));
-  std::move(Pending.begin() + static_cast<std::ptrdiff_t>(open.First), Pending.end(), std::back_inserter(data));
-  Pending.resize(open.First);
+  // A container receives all its children at once: its list is taken at its final size.
+  const auto first = Pending.begin() + static_cast<std::ptrdiff_t>(open.First);
+  open.Container->Data.assign(std::make_move_iterator(first), std::make_move_iterator(Pending.end()));
+  Pending.erase(first, Pending.end());
 }
 
 // The state machine. Key-expected, Value-expected and After-value are the places in the code
@@ -422,13 +441,14 @@ bool TParser::Run() {
   // Prefix: everything before the first "{" is the root's Key.
   const char* p = static_cast<const char*>(std::memchr(Begin, '{', static_cast<size_t>(End - Begin)));
   if (!p) return Fail(End, "no '{' opens the document");
-  Root.Key.Refer(Arena.Store(std::string_view(Begin, static_cast<size_t>(p - Begin))));
+  Root.Key.Refer(std::string_view(Begin, static_cast<size_t>(p - Begin)));
   ++p;
   Open.reserve(16);
   Open.push_back({&Root, 0});
   Pending.reserve(256);
 
   std::string_view key;
+  bool escaped = false;
   bool ok = true;
   for (;;) {
   KeyExpected:
@@ -439,14 +459,13 @@ bool TParser::Run() {
     }
     {
       const char* keyStart = p;
-      if (!(p = ReadStringBody(p + 1, key))) break;
+      if (!(p = ReadStringBody(p + 1, key, escaped))) break;
       if (key.empty()) {
         ok = Fail(keyStart, "the key is empty");
         break;
       }
-      key = Arena.Store(key);
     }
-    p = SkipWhitespace(p, End);
+    p = SkipWhitespaceBefore(':', p, End);
     if (p >= End || *p != ':') {
       ok = FailAt(p, "':' after the key");
       break;
@@ -462,12 +481,12 @@ bool TParser::Run() {
     switch (*p) {
       case '"': {
         std::string_view body;
-        if (!(p = ReadStringBody(p + 1, body))) {
+        if (!(p = ReadStringBody(p + 1, body, escaped))) {
           ok = false;
           break;
         }
         auto item = NewNode<TJSONStandardItem>(jsString, key);
-        item->StringData.Refer(Arena.Store(body));
+        item->StringData.Refer(body, !escaped);
         AddValue(std::move(item));
         break;
       }
@@ -501,7 +520,7 @@ bool TParser::Run() {
     if (!ok) break;
 
   AfterValue:
-    p = SkipWhitespace(p, End);
+    p = SkipWhitespaceBefore(',', p, End);
     if (p >= End) {
       ok = FailAt(p, InArray() ? "',' or ']'" : "',' or '}'");
       break;
@@ -578,9 +597,10 @@ bool TJSON::SetJSONString(std::string_view text) {
     }
   }
 
-  // Every key and string is a part of the text, so they all fit in one block.
-  Arena.Reserve(source.Text.size());
-  TParser parser(source.Text, *Root, Arena);
+  // Every key and string is a part of the text: one copy of it holds them all.
+  char* stored = Arena.Allocate(source.Text.size());
+  if (!source.Text.empty()) std::memcpy(stored, source.Text.data(), source.Text.size());
+  TParser parser(std::string_view(stored, source.Text.size()), *Root);
   if (parser.Run()) return true;
   Current = Root.get();
   PositionOf(text, source.OriginalOffset(parser.ErrorOffset), Error.Line, Error.Column);

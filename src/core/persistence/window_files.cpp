@@ -23,6 +23,7 @@
 #include "core/persistence/component_reader.h"
 #include "core/persistence/component_writer.h"
 #include "core/persistence/json.h"
+#include "core/persistence/json_read_ahead.h"
 #include "core/persistence/text_area_content.h"
 
 namespace zindora {
@@ -196,8 +197,10 @@ std::string CopyReferenceName(const TWHTMLWindow& window, const std::string& own
 
 TWindowFiles::TWindowFiles(TPrjInfo& prjInfo) : PrjInfo(prjInfo) {}
 
-std::string TWindowFiles::WindowFilePath(const TWHTMLWindow& window) const {
-  const std::string fileName = Trim(window.WFileName);
+std::string TWindowFiles::WindowFilePath(const TWHTMLWindow& window) const { return FilePath(window.WFileName); }
+
+std::string TWindowFiles::FilePath(const std::string& storedFileName) const {
+  const std::string fileName = Trim(storedFileName);
   if (fileName.empty()) return {};
   return ToNativePath(fileName, PrjInfo.FileDir);
 }
@@ -309,11 +312,17 @@ bool TWindowFiles::LoadWindowFile(TWHTMLWindow& window, bool onlyTemplates, bool
   TReadComponentList own;
   if (!onlyTemplates) {
     // Everything is read and checked before the window takes any of it.
-    TJSON js;
     const std::string path = WindowFilePath(window);
+    bool loaded = false;
+    std::unique_ptr<TJSON> readAhead = ReadAhead && !path.empty() ? ReadAhead->Take(path, loaded) : nullptr;
+    TJSON local;
+    TJSON& js = readAhead ? *readAhead : local;
+    if (!readAhead && !path.empty()) loaded = js.Load(path);
     TWindowHead head(window);
-    if (path.empty() || !js.Load(path) || !head.Read(js, window.WOType == wotTemplate) ||
-        !zindora::ReadComponents(js, window, TReadNames::Own, own)) {
+    const bool read = loaded && head.Read(js, window.WOType == wotTemplate) &&
+                      zindora::ReadComponents(js, window, TReadNames::Own, own);
+    if (ReadAhead) ReadAhead->GiveBack(std::move(readAhead));
+    if (!read) {
       DiscardComponents(own);
       LoadFailed(window);
       return false;

@@ -11,6 +11,7 @@
 namespace zindora {
 
 class TJSON;
+class TJSONReadAhead;
 class TPageInfo;
 class TPrjInfo;
 class TWHTMLTemplate;
@@ -35,6 +36,9 @@ public:
   // Told when a window was saved together with the project (its edit history takes the save as
   // its clean point and clears the modified flags); without it the flags are cleared here.
   std::function<void(TWHTMLWindow&)> Saved;
+  // While set, LoadWindowFile takes the documents of window files from it (read ahead on a
+  // second thread) where it holds them; the project commands set it while reopening windows.
+  TJSONReadAhead* ReadAhead = nullptr;
 
   // Writes the window's file (WFileName, relative to the project directory unless absolute)
   // and the side files of its text areas; a side file left behind by a renamed area or window
@@ -83,6 +87,8 @@ public:
 
   // The window's file in the file system; empty without a file name.
   std::string WindowFilePath(const TWHTMLWindow& window) const;
+  // The same for a window file name as a record stores it.
+  std::string FilePath(const std::string& storedFileName) const;
   // The folder below which the side files lie: the project directory, or, while the project
   // has none, the folder of the window's file.
   std::string SideFileBase(const TWHTMLWindow& window) const;
