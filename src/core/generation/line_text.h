@@ -23,6 +23,12 @@ private:
   std::size_t Size;
 };
 
+// Appends the parts (anything a std::string_view can be made of) one after the other.
+template <class... TParts>
+void AppendText(std::string& text, const TParts&... parts) {
+  (text.append(std::string_view(parts)), ...);
+}
+
 // The parts one after the other, as one string.
 inline std::string JoinText(std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;

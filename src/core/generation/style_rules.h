@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,10 @@ enum class TRuleLine {
 std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line, bool wordWrap = false);
 
 // Appends the lines `from` to `to` (both included) of the main rule of `c`.
-void AppendMainRule(TLines& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap = false);
+void AppendMainRule(TLineBuffer& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap = false);
+// Appends the given lines of the main rule of `c`, in the order given.
+void AppendMainRuleLines(TLineBuffer& css, const TWPosPageObject& c, std::initializer_list<TRuleLine> lines,
+                         bool wordWrap = false);
 
 // "left", "right", "center" by the alignment ("left" for a value outside the enumeration).
 const char* TextAlignWord(TAlignment align);
