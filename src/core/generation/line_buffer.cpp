@@ -1,7 +1,6 @@
 #include "core/generation/line_buffer.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace zindora {
 
@@ -69,34 +68,59 @@ void TLineBuffer::RemoveLast() {
 }
 
 void TLineBuffer::SplitLineBreaks(std::size_t first) {
-  // The library's character search tests many characters at once; most lines hold no break.
-  const auto holdsBreak = [this](std::size_t index) {
-    const char* start = Chars.data() + Starts[index];
-    const std::size_t size = EndOf(index) - 2 - Starts[index];
-    return std::memchr(start, '\n', size) || std::memchr(start, '\r', size);
-  };
-  std::size_t broken = first;
-  while (broken < Count() && !holdsBreak(broken)) ++broken;
-  if (broken >= Count()) return;
-
-  // From the first line with a break on, every break is written as CR LF and ends a line; the
-  // lines before stay where they are.
-  const std::size_t from = Starts[broken];
-  const std::string rest = Chars.substr(from);
-  Chars.resize(from);
-  Starts.resize(broken);
-  Starts.push_back(from);
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    const char c = rest[i];
-    if (c != '\r' && c != '\n') {
-      Chars += c;
-      continue;
-    }
-    if (c == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n') ++i;
-    Chars += "\r\n";
-    Starts.push_back(Chars.size());
+  // The lines with a break, found a block of lines at a time: a page has thousands of lines
+  // and only the few that hold a text the user typed can have one.
+  constexpr std::size_t block = 64;
+  std::vector<std::size_t> broken;
+  for (std::size_t from = first; from < Count(); from += block) {
+    const std::size_t to = std::min(from + block, Count());
+    if (!HoldBreaks(from, to)) continue;
+    for (std::size_t i = from; i < to; ++i)
+      if (HoldBreaks(i, i + 1)) broken.push_back(i);
   }
-  Starts.pop_back();  // the text ends with a line's CR LF: no line starts there
+  if (broken.empty()) return;
+
+  // The lines from the first with a break on are written again: each line with a break as the
+  // lines it holds, the runs of lines between them copied as they are.
+  const std::size_t firstBroken = broken.front();
+  const std::size_t from = Starts[firstBroken];
+  const std::string rest = Chars.substr(from);
+  const std::vector<std::size_t> restStarts(Starts.begin() + static_cast<std::ptrdiff_t>(firstBroken), Starts.end());
+  Chars.resize(from);
+  Starts.resize(firstBroken);
+  // Where line `index` (of those from firstBroken on) begins and ends in `rest`, CR LF included.
+  const auto begin = [&](std::size_t index) { return restStarts[index - firstBroken] - from; };
+  const auto end = [&](std::size_t index) { return index + 1 - firstBroken < restStarts.size() ? begin(index + 1) : rest.size(); };
+  const auto copyLines = [&](std::size_t fromLine, std::size_t toLine) {
+    if (fromLine >= toLine) return;
+    const std::size_t offset = Chars.size() - begin(fromLine);
+    Chars.append(rest, begin(fromLine), end(toLine - 1) - begin(fromLine));
+    for (std::size_t i = fromLine; i < toLine; ++i) Starts.push_back(begin(i) + offset);
+  };
+  std::size_t next = firstBroken;
+  for (const std::size_t line : broken) {
+    copyLines(next, line);
+    AddText(std::string_view(rest).substr(begin(line), end(line) - begin(line)));
+    next = line + 1;
+  }
+  copyLines(next, firstBroken + restStarts.size());
+}
+
+bool TLineBuffer::HoldBreaks(std::size_t from, std::size_t to) const {
+  // Every line ends with one CR and one LF; any more are breaks inside the lines. They are
+  // counted in blocks of a fixed size, which the compiler turns into vector instructions.
+  const char* text = Chars.data() + Starts[from];
+  const std::size_t size = EndOf(to - 1) - Starts[from];
+  constexpr std::size_t blockSize = 32;
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; i + blockSize <= size; i += blockSize) {
+    unsigned char inBlock = 0;
+    for (std::size_t k = 0; k < blockSize; ++k) inBlock += (text[i + k] == '\r') | (text[i + k] == '\n');
+    count += inBlock;
+  }
+  for (; i < size; ++i) count += (text[i] == '\r') | (text[i] == '\n');
+  return count != 2 * (to - from);
 }
 
 std::string_view TLineBuffer::operator[](std::size_t index) const {

@@ -112,6 +112,8 @@ public:
   bool operator==(const TLineBuffer& other) const { return Chars == other.Chars && Starts == other.Starts; }
 
 private:
+  // True when a line of those from `from` up to (not including) `to` holds a line break.
+  bool HoldBreaks(std::size_t from, std::size_t to) const;
   std::size_t EndOf(std::size_t index) const { return index + 1 < Starts.size() ? Starts[index + 1] : Chars.size(); }
   std::string Chars;                // the file text
   std::vector<std::size_t> Starts;  // where each line begins in Chars
