@@ -41,24 +41,16 @@ private:
   void Line(const TParts&... parts) {
     Out->Add(parts...);
   }
-  // A call with whole-number arguments: head + "1, 2, 3" + ");".
-  void Call(std::string_view head, std::initializer_list<TPx> values) {
-    std::string& text = Out->StartLine();
-    text += head;
-    bool first = true;
-    for (const TPx v : values) {
-      if (!first) text += ", ";
-      first = false;
-      text += TIntText(v);
-    }
-    text += ");";
-    Out->EndLine();
+  // A call with whole-number arguments: head + "1, 2" + ");".
+  void Call(std::string_view head, TPx a, TPx b) { Line(head, TIntText(a), ", ", TIntText(b), ");"); }
+  void Call(std::string_view head, TPx a, TPx b, TPx c, TPx d) {
+    Line(head, TIntText(a), ", ", TIntText(b), ", ", TIntText(c), ", ", TIntText(d), ");");
   }
   void FillStyle(TColor color) { Line("  ctx.fillStyle = \"#", ColorToHTML(color), "\";"); }
   void StrokeStyle(TColor color) { Line("  ctx.strokeStyle = \"#", ColorToHTML(color), "\";"); }
-  void StrokeRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.strokeRect(", {a, b, c, d}); }
-  void FillRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.fillRect(", {a, b, c, d}); }
-  void Translate(TPx a, TPx b) { Call("  ctx.translate(", {a, b}); }
+  void StrokeRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.strokeRect(", a, b, c, d); }
+  void FillRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.fillRect(", a, b, c, d); }
+  void Translate(TPx a, TPx b) { Call("  ctx.translate(", a, b); }
   void FillText(const std::string& text, std::string_view x, TPx y) {
     Line("  ctx.fillText(\"", ScriptStringText(text), "\", ", x, ", ", TIntText(y), ");");
   }
@@ -66,8 +58,8 @@ private:
   void Path(TPx x1, TPx y1, TPx x2, TPx y2) {
     Line("  ctx.beginPath();");
     StrokeStyle(C.WStepLineColor);
-    Call("  ctx.moveTo(", {x1, y1});
-    Call("  ctx.lineTo(", {x2, y2});
+    Call("  ctx.moveTo(", x1, y1);
+    Call("  ctx.lineTo(", x2, y2);
     Line("  ctx.stroke();");
   }
 

@@ -130,7 +130,7 @@ private:
   std::string PathParameters() const {
     std::string text;
     for (std::size_t k = 0; k < Path.size(); ++k)
-      text += JoinText({k == 0 ? "?field" : "&field", TIntText(static_cast<long long>(k)), "=", MenuLinkParameter(Path[k].Parameter)});
+      AppendText(text, k == 0 ? "?field" : "&field", TIntText(static_cast<long long>(k)), "=", MenuLinkParameter(Path[k].Parameter));
     return text;
   }
 
@@ -180,7 +180,7 @@ private:
 
     const std::string parameters = PathParameters();
     const std::string ownParameter =
-        JoinText({Path.empty() ? "?field" : "&field", TIntText(static_cast<long long>(Path.size())), "="});
+        JoinText(Path.empty() ? "?field" : "&field", TIntText(static_cast<long long>(Path.size())), "=");
     for (std::size_t k = 0; k < list->Entries.size(); k += 2) {
       const std::string& menuText = list->Entries[k].Text;
       const std::string parameter = k + 1 < list->Entries.size() ? list->Entries[k + 1].Text : std::string();

@@ -67,6 +67,25 @@ void TLineBuffer::RemoveLast() {
   Starts.pop_back();
 }
 
+namespace {
+
+// The CRs and LFs in the text, counted in blocks of a fixed size, which the compiler turns into
+// vector instructions.
+std::size_t CountBreakCharacters(const char* text, std::size_t size) {
+  constexpr std::size_t blockSize = 32;
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; i + blockSize <= size; i += blockSize) {
+    unsigned char inBlock = 0;
+    for (std::size_t k = 0; k < blockSize; ++k) inBlock += (text[i + k] == '\r') | (text[i + k] == '\n');
+    count += inBlock;
+  }
+  for (; i < size; ++i) count += (text[i] == '\r') | (text[i] == '\n');
+  return count;
+}
+
+}  // namespace
+
 void TLineBuffer::SplitLineBreaks(std::size_t first) {
   // The lines with a break, found a block of lines at a time: a page has thousands of lines
   // and only the few that hold a text the user typed can have one.
@@ -78,49 +97,48 @@ void TLineBuffer::SplitLineBreaks(std::size_t first) {
     for (std::size_t i = from; i < to; ++i)
       if (HoldBreaks(i, i + 1)) broken.push_back(i);
   }
-  if (broken.empty()) return;
-
-  // The lines from the first with a break on are written again: each line with a break as the
-  // lines it holds, the runs of lines between them copied as they are.
-  const std::size_t firstBroken = broken.front();
-  const std::size_t from = Starts[firstBroken];
-  const std::string rest = Chars.substr(from);
-  const std::vector<std::size_t> restStarts(Starts.begin() + static_cast<std::ptrdiff_t>(firstBroken), Starts.end());
-  Chars.resize(from);
-  Starts.resize(firstBroken);
-  // Where line `index` (of those from firstBroken on) begins and ends in `rest`, CR LF included.
-  const auto begin = [&](std::size_t index) { return restStarts[index - firstBroken] - from; };
-  const auto end = [&](std::size_t index) { return index + 1 - firstBroken < restStarts.size() ? begin(index + 1) : rest.size(); };
-  const auto copyLines = [&](std::size_t fromLine, std::size_t toLine) {
-    if (fromLine >= toLine) return;
-    const std::size_t offset = Chars.size() - begin(fromLine);
-    Chars.append(rest, begin(fromLine), end(toLine - 1) - begin(fromLine));
-    for (std::size_t i = fromLine; i < toLine; ++i) Starts.push_back(begin(i) + offset);
-  };
-  std::size_t next = firstBroken;
-  for (const std::size_t line : broken) {
-    copyLines(next, line);
-    AddText(std::string_view(rest).substr(begin(line), end(line) - begin(line)));
-    next = line + 1;
-  }
-  copyLines(next, firstBroken + restStarts.size());
+  // From the last to the first, so that the lines before each keep their places.
+  for (auto line = broken.rbegin(); line != broken.rend(); ++line) SplitLine(*line);
 }
 
 bool TLineBuffer::HoldBreaks(std::size_t from, std::size_t to) const {
-  // Every line ends with one CR and one LF; any more are breaks inside the lines. They are
-  // counted in blocks of a fixed size, which the compiler turns into vector instructions.
-  const char* text = Chars.data() + Starts[from];
-  const std::size_t size = EndOf(to - 1) - Starts[from];
-  constexpr std::size_t blockSize = 32;
-  std::size_t count = 0;
-  std::size_t i = 0;
-  for (; i + blockSize <= size; i += blockSize) {
-    unsigned char inBlock = 0;
-    for (std::size_t k = 0; k < blockSize; ++k) inBlock += (text[i + k] == '\r') | (text[i + k] == '\n');
-    count += inBlock;
+  // Every line ends with one CR and one LF; any more are breaks inside the lines.
+  return CountBreakCharacters(Chars.data() + Starts[from], EndOf(to - 1) - Starts[from]) != 2 * (to - from);
+}
+
+void TLineBuffer::SplitLine(std::size_t index) {
+  const std::size_t start = Starts[index];
+  const std::size_t size = EndOf(index) - 2 - start;
+  const std::string_view line(Chars.data() + start, size);
+  std::vector<std::size_t> starts;  // of the lines the line is split into, after the first
+
+  // Breaks that are all CR LF (a text exported as lines) stay as they are: the line is only
+  // split where they are.
+  std::size_t pairs = 0;
+  for (std::size_t at = line.find('\n'); at != std::string_view::npos && at > 0 && line[at - 1] == '\r';
+       at = line.find('\n', at + 1)) {
+    ++pairs;
+    starts.push_back(start + at + 1);
   }
-  for (; i < size; ++i) count += (text[i] == '\r') | (text[i] == '\n');
-  return count != 2 * (to - from);
+  if (2 * pairs != CountBreakCharacters(line.data(), line.size())) {
+    // A lone CR or LF: every break is written again as CR LF.
+    starts.clear();
+    std::string text;
+    text.reserve(size + 16);
+    for (std::size_t i = 0; i < size; ++i) {
+      const char c = line[i];
+      if (c != '\r' && c != '\n') {
+        text += c;
+        continue;
+      }
+      if (c == '\r' && i + 1 < size && line[i + 1] == '\n') ++i;
+      text += "\r\n";
+      starts.push_back(start + text.size());
+    }
+    Chars.replace(start, size, text);
+    for (std::size_t i = index + 1; i < Starts.size(); ++i) Starts[i] = Starts[i] + text.size() - size;
+  }
+  Starts.insert(Starts.begin() + static_cast<std::ptrdiff_t>(index) + 1, starts.begin(), starts.end());
 }
 
 std::string_view TLineBuffer::operator[](std::size_t index) const {

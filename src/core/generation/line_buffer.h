@@ -20,6 +20,8 @@ namespace zindora {
 // until SplitLineBreaks splits it.
 class TLineBuffer {
 public:
+  static constexpr std::string_view LineEnd = "\r\n";
+
   TLineBuffer() = default;
   TLineBuffer(std::initializer_list<std::string_view> lines) { AddLines(lines); }
 
@@ -27,8 +29,7 @@ public:
   // of). Add() appends an empty line.
   template <class... TParts>
   void Add(const TParts&... parts) {
-    AppendText(StartLine(), parts...);
-    EndLine();
+    AppendText(StartLine(), parts..., LineEnd);
   }
 
   // Appends a line put together piece by piece: StartLine returns the text to append its
@@ -37,7 +38,7 @@ public:
     Starts.push_back(Chars.size());
     return Chars;
   }
-  void EndLine() { Chars += "\r\n"; }
+  void EndLine() { Chars += LineEnd; }
 
   // Appends the lines, in their order.
   void AddLines(std::initializer_list<std::string_view> lines);
@@ -114,6 +115,8 @@ public:
 private:
   // True when a line of those from `from` up to (not including) `to` holds a line break.
   bool HoldBreaks(std::size_t from, std::size_t to) const;
+  // Splits the line at `index` at its breaks.
+  void SplitLine(std::size_t index);
   std::size_t EndOf(std::size_t index) const { return index + 1 < Starts.size() ? Starts[index + 1] : Chars.size(); }
   std::string Chars;                // the file text
   std::vector<std::size_t> Starts;  // where each line begins in Chars

@@ -33,10 +33,11 @@ const char* DecorationLine(bool underline, bool strikeThrough) {
   return "text-decoration:none;";
 }
 
-// Appends one line of the rule, with the component already looked at as a rectangle and as a
-// text object (none where it is not one).
-void AddRuleLine(TLineBuffer& css, const TWPosPageObject& c, const TWRectObject* rect,
-                 const TWPlaceableRectTextObject* text, TRuleLine line, bool wordWrap) {
+// Appends one line of the rule.
+void AddRuleLine(TLineBuffer& css, const TRuleObject& object, TRuleLine line, bool wordWrap) {
+  const TWPosPageObject& c = object.Object;
+  const TWRectObject* rect = object.Rect;
+  const TWPlaceableRectTextObject* text = object.Text;
   switch (line) {
     case TRuleLine::Selector: return css.Add("#", c.WName, " {");
     case TRuleLine::Position: return css.Add("position:absolute;");
@@ -83,19 +84,14 @@ std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line
   return std::string(css[0]);
 }
 
-void AppendMainRule(TLineBuffer& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap) {
-  // The kind is looked up once for the whole rule, not for every line.
-  const auto* rect = dynamic_cast<const TWRectObject*>(&c);
-  const auto* text = dynamic_cast<const TWPlaceableRectTextObject*>(&c);
+void AppendMainRule(TLineBuffer& css, const TRuleObject& c, TRuleLine from, TRuleLine to, bool wordWrap) {
   for (int line = static_cast<int>(from); line <= static_cast<int>(to); ++line)
-    AddRuleLine(css, c, rect, text, static_cast<TRuleLine>(line), wordWrap);
+    AddRuleLine(css, c, static_cast<TRuleLine>(line), wordWrap);
 }
 
-void AppendMainRuleLines(TLineBuffer& css, const TWPosPageObject& c, std::initializer_list<TRuleLine> lines,
+void AppendMainRuleLines(TLineBuffer& css, const TRuleObject& c, std::initializer_list<TRuleLine> lines,
                          bool wordWrap) {
-  const auto* rect = dynamic_cast<const TWRectObject*>(&c);
-  const auto* text = dynamic_cast<const TWPlaceableRectTextObject*>(&c);
-  for (const TRuleLine line : lines) AddRuleLine(css, c, rect, text, line, wordWrap);
+  for (const TRuleLine line : lines) AddRuleLine(css, c, line, wordWrap);
 }
 
 const char* TextAlignWord(TAlignment align) {
