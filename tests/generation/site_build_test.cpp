@@ -93,23 +93,23 @@ TEST_F(SiteBuild, QueriesAreChainedFromTheLoadFunction) {
   ChainQueries(Build, bodyLine);
   EXPECT_EQ(Build.HtmlLines[bodyLine], "<body onLoad=\"onloadFunction()\">");
   EXPECT_EQ(Build.ScriptLines, (TLineBuffer{"function Q1Init(t) {",
-                                       "  var i;",
-                                       "  publicSQL.query('SELECT * FROM y', \"Q2Init\");",
-                                       "}",
-                                       "",
-                                       "function Q2Init(t) {",
-                                       "  lastCallback();",
-                                       "}",
-                                       "",
-                                       "function lastCallback() {",
-                                       "  dataLabelSetData(\"L\");",
-                                       "  afterLoad = false;",
-                                       "}",
-                                       "",
-                                       "function onloadFunction()\t{",
-                                       "  publicSQL.tablePath = \"ptf/\";",
-                                       "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");",
-                                       "}"}));
+                                            "  var i;",
+                                            "  publicSQL.query('SELECT * FROM y', \"Q2Init\");",
+                                            "}",
+                                            "",
+                                            "function Q2Init(t) {",
+                                            "  lastCallback();",
+                                            "}",
+                                            "",
+                                            "function lastCallback() {",
+                                            "  dataLabelSetData(\"L\");",
+                                            "  afterLoad = false;",
+                                            "}",
+                                            "",
+                                            "function onloadFunction()\t{",
+                                            "  publicSQL.tablePath = \"ptf/\";",
+                                            "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");",
+                                            "}"}));
 }
 
 TEST_F(SiteBuild, OneQueryWithoutLastCallback) {
@@ -119,8 +119,8 @@ TEST_F(SiteBuild, OneQueryWithoutLastCallback) {
   Build.CallbackFunctions = {{"function Q1Init(t) {", "}"}};
   ChainQueries(Build, 0);
   EXPECT_EQ(Build.ScriptLines, (TLineBuffer{"function Q1Init(t) {", "}", "", "", "function onloadFunction()\t{",
-                                       "  publicSQL.tablePath = \"ptf/\";",
-                                       "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");", "}"}));
+                                            "  publicSQL.tablePath = \"ptf/\";",
+                                            "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");", "}"}));
 }
 
 TEST_F(SiteBuild, HeadIncludesFollowTheStyleSheetLink) {

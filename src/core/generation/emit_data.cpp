@@ -102,7 +102,7 @@ void EmitDataSource(TWObject& component, TBuildState& build) {
   head.Add("dataSourceList[\"" + n + "\"][\"DataViewObjects\"] = new Object();");
   for (const auto& [name, view] : source->WDataObjects)
     head.Add("dataSourceList[\"" + n + "\"][\"DataViewObjects\"][\"" + ScriptStringText(view->WName) +
-                   "\"] = \"" + KindWord(view->WOType) + "\";");
+             "\"] = \"" + KindWord(view->WOType) + "\";");
   head.Add("dataSourceList[\"" + n + "\"][\"Data\"] = new Array();");
   head.Add();
   AddClientScriptAndTables(*source, build);
@@ -119,7 +119,7 @@ void EmitDataTable(TWObject& component, TBuildState& build) {
   const std::string& name = table->WName;
   TLineBuffer& html = build.HtmlLines;
   html.Add("<table id=\"", name, "\" rules=\"", RulesWord(table->WGridLineRules), "\" frame=\"",
-                           FrameWord(table->WBorderRules), "\">");
+           FrameWord(table->WBorderRules), "\">");
   html.Add("<tbody>");
   if (!table->WCaption.empty()) html.Add("<caption>", table->WCaption, "</caption>");
   html.Add("</tbody>");

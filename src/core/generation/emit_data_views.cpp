@@ -408,8 +408,8 @@ void EmitDataMemo(TWObject& component, TBuildState& build) {
   const char* wrap = memo->WWrapMode == TWrapMode::hard ? "\"hard\"" : memo->WWrapMode == TWrapMode::off ? "\"off\"" : "\"soft\"";
   const char* mode = memo->WEditMode == TEditMode::readonly ? " readonly" : memo->WEditMode == TEditMode::disabled ? " disabled" : "";
   build.HtmlLines.Add("<textarea id=\"", n, "\" name=\"", n, "\" cols=\"", TIntText(memo->WCols), "\" rows=\"",
-                                      TIntText(memo->WRows), "\" maxlength=\"", TIntText(memo->WMaxLength), "\" wrap=", wrap,
-                                      mode, ">");
+                      TIntText(memo->WRows), "\" maxlength=\"", TIntText(memo->WMaxLength), "\" wrap=", wrap,
+                      mode, ">");
   build.HtmlLines.Add("</textarea>");
   TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *memo, TRuleLine::Selector, TRuleLine::TextAlign);
@@ -438,7 +438,7 @@ void EmitDataListBox(TWObject& component, TBuildState& build) {
   SelectFirstEntry(*list, &TWDataListBox::ListBoxClick);
   const std::string& n = list->WName;
   build.HtmlLines.Add("<select id=\"", n, "\" name=\"", n, "\" size=\"", TIntText(list->WSize), "\"",
-                                      list->WMultiSelect ? " multiple" : "", " onchange=\"dataViewChange('", n, "')\">");
+                      list->WMultiSelect ? " multiple" : "", " onchange=\"dataViewChange('", n, "')\">");
   build.HtmlLines.Add("</select>");
   TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *list, TRuleLine::Selector, TRuleLine::Width);

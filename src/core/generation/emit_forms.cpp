@@ -40,7 +40,7 @@ void EmitCheckable(TWCheckableObject& box, const char* inputType, TBuildState& b
   html.Add("<div id=\"", box.WName, "\">");
   if (box.WTextPosition == TLeftRight::left) AddMasked(html, box, box.WText);
   html.Add("<input type=\"", inputType, "\" name=\"", box.WGroup, "\" value=\"", box.WValue, "\"",
-                           box.WChecked ? " checked" : "", box.WDisabled ? " disabled" : "", ">");
+           box.WChecked ? " checked" : "", box.WDisabled ? " disabled" : "", ">");
   if (box.WTextPosition == TLeftRight::right) AddMasked(html, box, box.WText);
   html.Add("</div>");
   AppendControlRule(build.ComponentCssLines, box);
@@ -60,7 +60,7 @@ void EmitFormOpen(TWObject& component, TBuildState& build) {
   if (!form) return;
   build.HtmlLines.Add("<div id=\"", form->WName, "\">");
   build.HtmlLines.Add("<form action=\"", form->WReceiver, "\" method=\"",
-                                      form->WMethod == TFormMethods::post ? "post" : "get", "\">");
+                      form->WMethod == TFormMethods::post ? "post" : "get", "\">");
   TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *form, TRuleLine::Selector, TRuleLine::Height);
   AppendMainRule(css, *form, TRuleLine::BackgroundColor, TRuleLine::BackgroundColor);
@@ -106,8 +106,8 @@ void EmitMemo(TWObject& component, TBuildState& build) {
   const char* wrap = memo->WWrapMode == TWrapMode::hard ? "\"hard\"" : memo->WWrapMode == TWrapMode::off ? "\"off\"" : "\"soft\"";
   const char* mode = memo->WEditMode == TEditMode::readonly ? " readonly" : memo->WEditMode == TEditMode::disabled ? " disabled" : "";
   build.HtmlLines.Add("<textarea id=\"", memo->WName, "\" name=\"", memo->WName, "\" cols=\"",
-                                      TIntText(memo->WCols), "\" rows=\"", TIntText(memo->WRows), "\" maxlength=\"",
-                                      TIntText(memo->WMaxLength), "\" wrap=", wrap, mode, ">");
+                      TIntText(memo->WCols), "\" rows=\"", TIntText(memo->WRows), "\" maxlength=\"",
+                      TIntText(memo->WMaxLength), "\" wrap=", wrap, mode, ">");
   AppendTextAsLines(build.HtmlLines, memo->WMaskHTML ? MaskAmpersands(memo->WText) : memo->WText,
                     build.HtmlLinesWithoutBreaks);
   build.HtmlLinesWithoutBreaks = build.HtmlLines.Count();
@@ -133,7 +133,7 @@ void EmitRadioGroup(TWObject& component, TBuildState& build) {
     html.Add("<tr><td>");
     if (group->WTextPosition == TLeftRight::left) AddMasked(html, *group, item.WText);
     html.Add("<input type=\"radio\" name=\"", group->WGroup, "\" value=\"", item.WValue, "\"",
-                             item.WSelected ? " checked" : "", item.WDisabled ? " disabled" : "", ">");
+             item.WSelected ? " checked" : "", item.WDisabled ? " disabled" : "", ">");
     if (group->WTextPosition == TLeftRight::right) AddMasked(html, *group, item.WText);
     html.Add("</td></tr>");
   }
@@ -147,7 +147,7 @@ void EmitListBox(TWObject& component, TBuildState& build) {
   if (!list) return;
   TLineBuffer& html = build.HtmlLines;
   html.Add("<select id=\"", list->WName, "\" name=\"", list->WName, "\" size=\"", TIntText(list->WSize), "\"",
-                           list->WMultiSelect ? " multiple" : "", ">");
+           list->WMultiSelect ? " multiple" : "", ">");
   bool groupOpen = false;
   for (const TWListBoxItem* item : list->WItems) {
     if (!item) continue;
@@ -159,7 +159,7 @@ void EmitListBox(TWObject& component, TBuildState& build) {
     }
     const bool value = item->WValue != item->WText;
     html.Add("<option", value ? " value=\"" : "", value ? std::string_view(item->WValue) : "",
-                             value ? "\"" : "", item->WSelected ? " selected" : "", ">", item->WText, "</option>");
+             value ? "\"" : "", item->WSelected ? " selected" : "", ">", item->WText, "</option>");
   }
   if (groupOpen) html.Add("</optgroup>");
   html.Add("</select>");
@@ -170,8 +170,8 @@ void EmitButton(TWObject& component, TBuildState& build) {
   auto* button = dynamic_cast<TWButton*>(&component);
   if (!button) return;
   build.HtmlLines.Add("<button id=\"", button->WName, "\" name=\"", button->WName, "\"",
-                                      button->WButtonType == TSendButtonType::reset ? " type=\"reset\"" : " type=\"submit\"",
-                                      " value=\"", button->WValue, "\"", button->WDisabled ? " disabled" : "", ">");
+                      button->WButtonType == TSendButtonType::reset ? " type=\"reset\"" : " type=\"submit\"",
+                      " value=\"", button->WValue, "\"", button->WDisabled ? " disabled" : "", ">");
   AddMasked(build.HtmlLines, *button, button->WText);
   build.HtmlLines.Add("</button>");
   AppendControlRule(build.ComponentCssLines, *button);

@@ -286,15 +286,16 @@ void EmitVerticalMenu(TWObject& component, TBuildState& build) {
   const std::string background = ColorToHTML(menu.WBackgroundColor);
   // A data menu structure grows with its data: the menu keeps no fixed height.
   if (structure->WOType == wotDataMenuStructure)
-    AppendMainRuleLines(css, menu, {TRuleLine::Selector, TRuleLine::Position, TRuleLine::Top, TRuleLine::Left,
-                             TRuleLine::Width, TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor},
-                 menu.WWordWrap);
+    AppendMainRuleLines(css, menu,
+                        {TRuleLine::Selector, TRuleLine::Position, TRuleLine::Top, TRuleLine::Left, TRuleLine::Width,
+                         TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor},
+                        menu.WWordWrap);
   else
     AppendMainRule(css, menu, TRuleLine::Selector, TRuleLine::BackgroundColor);
   AppendMainRuleLines(css, menu,
-               {TRuleLine::WordWrap, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::TextDecoration,
-                TRuleLine::Close, TRuleLine::Empty},
-               menu.WWordWrap);
+                      {TRuleLine::WordWrap, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::TextDecoration,
+                       TRuleLine::Close, TRuleLine::Empty},
+                      menu.WWordWrap);
   AddRule(css, id + " ul {", {"list-style: none;", "margin: 0;", "padding: 0;"});
   AddRule(css, id + " li {", {});
   AddRule(css, id + " li a{", {"display: block;", "text-decoration: none;", "color:#" + text + ";"});
@@ -333,9 +334,9 @@ void EmitHorizontalMenu(TWObject& component, TBuildState& build) {
   AppendMainRule(css, menu, TRuleLine::Selector, TRuleLine::Height);
   css.Add("z-index:1000;");
   AppendMainRuleLines(css, menu,
-               {TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor, TRuleLine::WordWrap,
-                TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::Close, TRuleLine::Empty},
-               menu.WWordWrap);
+                      {TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor, TRuleLine::WordWrap,
+                       TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::Close, TRuleLine::Empty},
+                      menu.WWordWrap);
   AddRule(css, id + " ul {", {"list-style: none;", "margin: 0;", "padding: 0;", "position: relative;"});
   AddRule(css, id + " ul li {", {"margin: 0px -7px 0 0;", "display:inline-block;"});
   AddRule(css, id + " a {",
@@ -380,9 +381,9 @@ void EmitBreadcrumbMenu(TWObject& component, TBuildState& build) {
   const std::string id = "#" + menu.WName;
   AppendMainRule(css, menu, TRuleLine::Selector, TRuleLine::BackgroundColor);
   AppendMainRuleLines(css, menu,
-               {TRuleLine::WordWrap, TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle,
-                TRuleLine::TextDecoration, TRuleLine::Close, TRuleLine::Empty},
-               menu.WWordWrap);
+                      {TRuleLine::WordWrap, TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle,
+                       TRuleLine::TextDecoration, TRuleLine::Close, TRuleLine::Empty},
+                      menu.WWordWrap);
   AddRule(css, id + " ul {", {"list-style: none;", "margin: 0;", "padding: 0;"});
   AddRule(css, id + " li {", {"display: inline;"});
   AddRule(css, id + " li a{", {"text-decoration: none;"});

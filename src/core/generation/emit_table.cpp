@@ -53,7 +53,7 @@ void EmitTable(TWObject& component, TBuildState& build) {
   if (!table) return;
   TLineBuffer& html = build.HtmlLines;
   html.Add("<table id=\"", table->WName, "\" rules=\"", RulesWord(table->WGridLineRules), "\" frame=\"",
-                           FrameWord(table->WBorderRules), "\">");
+           FrameWord(table->WBorderRules), "\">");
   if (!table->WCaption.empty()) html.Add("<caption>", table->WCaption, "</caption>");
   for (int row = 0; row < table->WRowCount; ++row) {
     html.Add("<tr>");

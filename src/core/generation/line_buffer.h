@@ -25,8 +25,8 @@ public:
   TLineBuffer() = default;
   TLineBuffer(std::initializer_list<std::string_view> lines) { AddLines(lines); }
 
-  // Appends one line: the parts one after the other (anything a std::string_view can be made
-  // of). Add() appends an empty line.
+  // Appends one line: the parts one after the other (string literals, or anything a
+  // std::string_view can be made of; see AppendText). Add() appends an empty line.
   template <class... TParts>
   void Add(const TParts&... parts) {
     AppendText(StartLine(), parts..., LineEnd);
