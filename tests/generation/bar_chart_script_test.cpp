@@ -75,10 +75,10 @@ protected:
   }
 
   std::vector<std::string> Emit(TWBarChart& chart) {
-    Build.HtmlLines.clear();
-    Build.ComponentCssLines.clear();
+    Build.HtmlLines.Clear();
+    Build.ComponentCssLines.Clear();
     EmitBarChart(chart, Build);
-    return Build.HtmlLines;
+    return Build.HtmlLines.ToVector();
   }
 
   // The lines of the script as one text, for searching.
@@ -113,7 +113,7 @@ TEST_F(BarChartScriptTest, UprightBarsWithLegendHeaderAndValueLabels) {
 
   const std::vector<std::string> expected = GoldenChartScript("Diagramm");
   EXPECT_EQ(Emit(chart), expected);
-  EXPECT_EQ(Build.ComponentCssLines,
+  EXPECT_EQ(Build.ComponentCssLines.ToVector(),
             (std::vector<std::string>{"#Diagramm {", "position:absolute;", "top:40px;", "left:30px;", "}", ""}));
 }
 

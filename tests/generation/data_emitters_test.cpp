@@ -135,7 +135,7 @@ TEST_F(DataEmitters, TableFilesOfTheQueryAreCopiedOnceAndOnlyByPlainNames) {
                                 {folder + "b.ptf", ptf + "b.ptf"},
                                 {folder + "c.ptf", ptf + "c.ptf"},
                                 {folder + "d.ptf", ptf + "d.ptf"}}));
-  EXPECT_EQ(Build.HeadIncludeLines, TList{"<script src=\"javascript/publicsql.js\" type=\"text/javascript\"></script>"});
+  EXPECT_EQ(Build.HeadIncludeLines.ToVector(), TList{"<script src=\"javascript/publicsql.js\" type=\"text/javascript\"></script>"});
 
   // A table name from a damaged page file never becomes part of a path.
   Build.CopyList.clear();
@@ -166,7 +166,7 @@ TEST_F(DataEmitters, FilterValuesAreWrittenAsTheScriptComparesThem) {
   ASSERT_EQ(towns.Binding.WFieldValue, "Say \"x\"");
   Build.StartPage(*Page);
   EmitDataLabel(label, Build);
-  const TList& head = Build.ScriptHeadLines;
+  const TList head = Build.ScriptHeadLines.ToVector();
   const auto has = [&head](const std::string& line) { return std::find(head.begin(), head.end(), line) != head.end(); };
   const std::string filter = "dataViewList[\"" + label.WName + "\"][\"Filter\"]";
   EXPECT_TRUE(has(filter + "[\"" + towns.WName + "\"][\"Value\"] = \"Say \\\"x\\\"\";"));
@@ -177,8 +177,8 @@ TEST_F(DataEmitters, FilterValuesAreWrittenAsTheScriptComparesThem) {
   Database->WPath.clear();
   Build.StartPage(*Page);
   EmitDataLabel(label, Build);
-  EXPECT_TRUE(Build.HtmlLines.empty());
-  EXPECT_TRUE(Build.ScriptHeadLines.empty());
+  EXPECT_TRUE(Build.HtmlLines.Empty());
+  EXPECT_TRUE(Build.ScriptHeadLines.Empty());
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ protected:
     Page->WName = pageName;
     Build.StartPage(*Page);
     EmitComponent(menu, Build);
-    ASSERT_FALSE(Build.HtmlLines.empty());
-    Build.HtmlLines.pop_back();  // the empty line every component is followed by
+    ASSERT_FALSE(Build.HtmlLines.Empty());
+    Build.HtmlLines.RemoveLast();  // the empty line every component is followed by
   }
 
   TProgInfo ProgInfo{"/opt/zindora/"};
@@ -89,7 +89,7 @@ TEST_F(MenusTest, VerticalMenuOpensAlongThePathToTheCurrentPage) {
   auto& menu = Menu<TWVerticalMenu>("VMenu", SampleOutline());
 
   EmitFor("X", menu);
-  EXPECT_EQ(Build.HtmlLines, SplitLines(R"(<div id="VMenu">
+  EXPECT_EQ(Build.HtmlLines.ToVector(), SplitLines(R"(<div id="VMenu">
 <ul>
 <li><a href="Start.htm">A</a>
   <ul>
@@ -100,7 +100,7 @@ TEST_F(MenusTest, VerticalMenuOpensAlongThePathToTheCurrentPage) {
 <li><a href="Z.htm">D</a></li>
 </ul>
 </div>)"));
-  EXPECT_EQ(Build.ComponentCssLines, SplitLines(R"(#VMenu {
+  EXPECT_EQ(Build.ComponentCssLines.ToVector(), SplitLines(R"(#VMenu {
 position:absolute;
 top:20px;
 left:10px;
@@ -156,7 +156,7 @@ text-indent:12px;
 
   // On page Z the sub-list of A is away from the path: B and C are hidden.
   EmitFor("Z", menu);
-  EXPECT_EQ(Build.HtmlLines, SplitLines(R"(<div id="VMenu">
+  EXPECT_EQ(Build.HtmlLines.ToVector(), SplitLines(R"(<div id="VMenu">
 <ul>
 <li><a href="Start.htm">A</a>
   <ul>
@@ -242,7 +242,7 @@ TEST_F(MenusTest, HorizontalMenuShowsEveryEntry) {
   auto& menu = Menu<TWHorizontalMenu>("HMenu", SampleOutline());
   menu.WUnderline = true;
   EmitFor("Z", menu);
-  EXPECT_EQ(Build.HtmlLines, SplitLines(R"(<div id="HMenu">
+  EXPECT_EQ(Build.HtmlLines.ToVector(), SplitLines(R"(<div id="HMenu">
 <ul>
 <li><a href="Start.htm">A</a>
   <ul>
@@ -253,7 +253,7 @@ TEST_F(MenusTest, HorizontalMenuShowsEveryEntry) {
 <li><a class="m_selected" href="Z.htm">D</a></li>
 </ul>
 </div>)"));
-  EXPECT_EQ(Build.ComponentCssLines, SplitLines(R"(#HMenu {
+  EXPECT_EQ(Build.ComponentCssLines.ToVector(), SplitLines(R"(#HMenu {
 position:absolute;
 top:20px;
 left:10px;
@@ -330,13 +330,13 @@ TEST_F(MenusTest, BreadcrumbWritesThePathToTheCurrentEntry) {
   auto& menu = Menu<TWBreadcrumbMenu>("BMenu", SampleOutline());
   EmitFor("Y", menu);
   // B is skipped: its level is not smaller than C's.
-  EXPECT_EQ(Build.HtmlLines, SplitLines(R"(<div id="BMenu">
+  EXPECT_EQ(Build.HtmlLines.ToVector(), SplitLines(R"(<div id="BMenu">
 <ul>
 <li><a href="Start.htm">A</a></li> → 
 <li>C</li>
 </ul>
 </div>)"));
-  EXPECT_EQ(Build.ComponentCssLines, SplitLines(R"(#BMenu {
+  EXPECT_EQ(Build.ComponentCssLines.ToVector(), SplitLines(R"(#BMenu {
 position:absolute;
 top:20px;
 left:10px;
@@ -377,8 +377,8 @@ color:#FFFBF0;
   EmitFor("X", menu);
   EXPECT_EQ(Build.HtmlLines[2], "<li><a href=\"Start.htm\">A</a></li> &nbsp;> &nbsp;");
   EmitFor("Nirgends", menu);
-  EXPECT_EQ(Build.HtmlLines, (std::vector<std::string>{"<div id=\"BMenu\">", "<ul>", "</ul>", "</div>"}));
-  EXPECT_FALSE(Build.ComponentCssLines.empty());
+  EXPECT_EQ(Build.HtmlLines.ToVector(), (std::vector<std::string>{"<div id=\"BMenu\">", "<ul>", "</ul>", "</div>"}));
+  EXPECT_FALSE(Build.ComponentCssLines.Empty());
 }
 
 TEST_F(MenusTest, EntryTextsAreMaskedWhenTheMenuMasks) {
@@ -399,8 +399,8 @@ TEST_F(MenusTest, MenusWithoutEntriesWriteNothing) {
   for (TWObject* menu : std::vector<TWObject*>{&vertical, &horizontal, &breadcrumb}) {
     Build.StartPage(*Page);
     EmitComponent(*menu, Build);
-    EXPECT_EQ(Build.HtmlLines, std::vector<std::string>{""});
-    EXPECT_TRUE(Build.ComponentCssLines.empty());
+    EXPECT_EQ(Build.HtmlLines.ToVector(), (std::vector<std::string>{""}));
+    EXPECT_TRUE(Build.ComponentCssLines.Empty());
   }
 }
 
@@ -409,7 +409,7 @@ TEST_F(MenusTest, MenusWithoutEntriesWriteNothing) {
 TEST_F(MenusTest, DamagedLevelsStillGiveBalancedLists) {
   auto& menu = Menu<TWHorizontalMenu>("HMenu", {{"A", 0, Record("Start")}, {"B", 3, Record("X")}, {"C", -2, Record("Y")}});
   EmitFor("Start", menu);
-  EXPECT_EQ(Build.HtmlLines, SplitLines(R"(<div id="HMenu">
+  EXPECT_EQ(Build.HtmlLines.ToVector(), SplitLines(R"(<div id="HMenu">
 <ul>
 <li><a class="m_selected" href="Start.htm">A</a>
   <ul>
@@ -441,8 +441,8 @@ TEST_F(MenusTest, DataMenuEntriesExpandIntoTheirRecords) {
   Page->WName = "Start";
   Build.Page = Page;
   EmitComponent(menu, Build);
-  Build.HtmlLines.pop_back();
-  EXPECT_EQ(Build.HtmlLines, SplitLines(R"(<div id="HMenu">
+  Build.HtmlLines.RemoveLast();
+  EXPECT_EQ(Build.HtmlLines.ToVector(), SplitLines(R"(<div id="HMenu">
 <ul>
 <li><a class="m_selected" href="Start.htm">A</a>
   <ul>
@@ -490,8 +490,8 @@ TEST_F(MenusTest, DataEntriesWithoutRecordsOrListsFallBack) {
   Page->WName = "Start";
   Build.Page = Page;
   EmitComponent(menu, Build);
-  Build.HtmlLines.pop_back();
-  EXPECT_EQ(Build.HtmlLines, SplitLines(R"(<div id="HMenu">
+  Build.HtmlLines.RemoveLast();
+  EXPECT_EQ(Build.HtmlLines.ToVector(), SplitLines(R"(<div id="HMenu">
 <ul>
 <li><a href="Land.htm?field0=CH">Schweiz</a>
   <ul>

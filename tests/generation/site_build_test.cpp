@@ -70,14 +70,14 @@ TEST_F(SiteBuild, APageBoundToADataMenuEntryDeclaresItAndReadsItsParameters) {
   entry.WName = "Mitglieder";
   Page->WDataMenuItem = &entry;
   WritePageDocument(*Page, Build);
-  EXPECT_EQ(Build.ScriptHeadLines, (TLines{"var ActiveDataMenuItem = \"Mitglieder\";", ""}));
-  ASSERT_EQ(Build.ScriptLines.size(), 104u);
-  EXPECT_EQ(Build.ScriptLines.front(), "function editParameters()\t{");
+  EXPECT_EQ(Build.ScriptHeadLines, (TLineBuffer{"var ActiveDataMenuItem = \"Mitglieder\";", ""}));
+  ASSERT_EQ(Build.ScriptLines.Count(), 104u);
+  EXPECT_EQ(Build.ScriptLines[0], "function editParameters()\t{");
   EXPECT_EQ(Build.ScriptLines[24], "\tdmiNames.push(\"Mitglieder\");");
   EXPECT_EQ(Build.ScriptLines[26], "\t\tdataViewList[\"Mitglieder\"][\"FieldValue\"] = paramValues[0];");
   EXPECT_EQ(Build.ScriptLines[28], "\t\tfor (fieldName in dataViewList[\"Mitglieder\"][\"Filter\"])    {");
   EXPECT_EQ(Build.ScriptLines[101], "\tdataViewChange(ActiveDataMenuItem);");
-  EXPECT_EQ(Build.ScriptLines.back(), "}");
+  EXPECT_EQ(Build.ScriptLines.Last(), "}");
   EXPECT_EQ(Build.ScriptLines, ParameterScript("Mitglieder"));
   Page->WDataMenuItem = nullptr;
 }
@@ -92,24 +92,24 @@ TEST_F(SiteBuild, QueriesAreChainedFromTheLoadFunction) {
   Build.LastCallbackTailLines = {"  afterLoad = false;"};
   ChainQueries(Build, bodyLine);
   EXPECT_EQ(Build.HtmlLines[bodyLine], "<body onLoad=\"onloadFunction()\">");
-  EXPECT_EQ(Build.ScriptLines, (TLines{"function Q1Init(t) {",
-                                       "  var i;",
-                                       "  publicSQL.query('SELECT * FROM y', \"Q2Init\");",
-                                       "}",
-                                       "",
-                                       "function Q2Init(t) {",
-                                       "  lastCallback();",
-                                       "}",
-                                       "",
-                                       "function lastCallback() {",
-                                       "  dataLabelSetData(\"L\");",
-                                       "  afterLoad = false;",
-                                       "}",
-                                       "",
-                                       "function onloadFunction()\t{",
-                                       "  publicSQL.tablePath = \"ptf/\";",
-                                       "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");",
-                                       "}"}));
+  EXPECT_EQ(Build.ScriptLines, (TLineBuffer{"function Q1Init(t) {",
+                                            "  var i;",
+                                            "  publicSQL.query('SELECT * FROM y', \"Q2Init\");",
+                                            "}",
+                                            "",
+                                            "function Q2Init(t) {",
+                                            "  lastCallback();",
+                                            "}",
+                                            "",
+                                            "function lastCallback() {",
+                                            "  dataLabelSetData(\"L\");",
+                                            "  afterLoad = false;",
+                                            "}",
+                                            "",
+                                            "function onloadFunction()\t{",
+                                            "  publicSQL.tablePath = \"ptf/\";",
+                                            "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");",
+                                            "}"}));
 }
 
 TEST_F(SiteBuild, OneQueryWithoutLastCallback) {
@@ -118,9 +118,9 @@ TEST_F(SiteBuild, OneQueryWithoutLastCallback) {
   Build.QueryCallLines = {"publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");"};
   Build.CallbackFunctions = {{"function Q1Init(t) {", "}"}};
   ChainQueries(Build, 0);
-  EXPECT_EQ(Build.ScriptLines, (TLines{"function Q1Init(t) {", "}", "", "", "function onloadFunction()\t{",
-                                       "  publicSQL.tablePath = \"ptf/\";",
-                                       "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");", "}"}));
+  EXPECT_EQ(Build.ScriptLines, (TLineBuffer{"function Q1Init(t) {", "}", "", "", "function onloadFunction()\t{",
+                                            "  publicSQL.tablePath = \"ptf/\";",
+                                            "  publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");", "}"}));
 }
 
 TEST_F(SiteBuild, HeadIncludesFollowTheStyleSheetLink) {
@@ -184,21 +184,21 @@ TEST_F(SiteBuild, RememberedTextWidthsKeepTheirFont) {
 }
 
 TEST_F(SiteBuild, MemoContentSplitsEarlierLinesWithLineBreaks) {
-  TLines lines{"<div>", "a\nb", ""};
+  TLineBuffer lines{"<div>", "a\nb", ""};
   AppendTextAsLines(lines, "x\r\ny\r\n");
-  EXPECT_EQ(lines, (TLines{"<div>", "a", "b", "", "x", "y"}));
+  EXPECT_EQ(lines, (TLineBuffer{"<div>", "a", "b", "", "x", "y"}));
   AppendTextAsLines(lines, "");
-  EXPECT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines.Count(), 6u);
   AppendTextAsLines(lines, "z");
-  EXPECT_EQ(lines.back(), "z");
+  EXPECT_EQ(lines.Last(), "z");
 }
 
 TEST_F(SiteBuild, MemoContentSearchesOnlyTheLinesNotKnownToBeSplit) {
-  TLines lines{"a\nb", "c", "d\re", "f"};
+  TLineBuffer lines{"a\nb", "c", "d\re", "f"};
   AppendTextAsLines(lines, "g", 1);
-  EXPECT_EQ(lines, (TLines{"a\nb", "c", "d", "e", "f", "g"}));
+  EXPECT_EQ(lines, (TLineBuffer{"a\nb", "c", "d", "e", "f", "g"}));
   AppendTextAsLines(lines, "h\r\n", 99);  // past the end: nothing left to search
-  EXPECT_EQ(lines.back(), "h");
+  EXPECT_EQ(lines.Last(), "h");
 }
 
 // Every memo of a page splits the lines emitted since the memo before it.
@@ -208,7 +208,7 @@ TEST_F(SiteBuild, EveryMemoSplitsTheLinesBeforeIt) {
   Place<TWMemo>("Zweites").WText = "c";
   Place<TWCheckBox>("Letzter").WText = "p\nq";
   WritePageDocument(*Page, Build);
-  const TLines& html = Build.HtmlLines;
+  const TLineBuffer& html = Build.HtmlLines;
   const auto at = [&html](const std::string& line) { return std::find(html.begin(), html.end(), line); };
   ASSERT_NE(at("x"), html.end());
   EXPECT_EQ(*std::next(at("x")), "y");

@@ -102,11 +102,11 @@ TEST_F(StyleRuleLines, HtmlToTextScriptOncePerPage) {
   Build.StartPage(*Page);
   EmitHTMLToTextScript(Build);
   EmitHTMLToTextScript(Build);
-  EXPECT_EQ(Build.ScriptLines, (TLines{"function HTMLToText(h) {", "  var d = document.createElement(\"div\");",
+  EXPECT_EQ(Build.ScriptLines, (TLineBuffer{"function HTMLToText(h) {", "  var d = document.createElement(\"div\");",
                                        "  d.innerHTML = h;", "  return d.innerText;", "}", ""}));
   Build.StartPage(*Page);
   EmitHTMLToTextScript(Build);
-  EXPECT_EQ(Build.ScriptLines.size(), 6u);
+  EXPECT_EQ(Build.ScriptLines.Count(), 6u);
 }
 
 TEST_F(StyleRuleLines, EveryComponentIsFollowedByOneEmptyLine) {
@@ -114,8 +114,8 @@ TEST_F(StyleRuleLines, EveryComponentIsFollowedByOneEmptyLine) {
   Place<TWLabel>("L");
   Build.StartPage(*Page);
   EmitComponents(*Page, Build);
-  EXPECT_EQ(Build.HtmlLines, (TLines{"", "<div id=\"L\">", "<span>Text</span>", "</div>", ""}));
-  EXPECT_EQ(Build.ComponentCssLines.front(), "#L {");
+  EXPECT_EQ(Build.HtmlLines, (TLineBuffer{"", "<div id=\"L\">", "<span>Text</span>", "</div>", ""}));
+  EXPECT_EQ(Build.ComponentCssLines[0], "#L {");
 }
 
 TEST(EmitterTable, KindsWithoutHtmlHaveNoEmitter) {

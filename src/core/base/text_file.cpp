@@ -225,7 +225,9 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   return WriteAtomic(path, {}, bytes, {});
 }
 
-bool WriteFileInPlace(const std::string& path, std::string_view bytes) {
+bool WriteFileInPlace(const std::string& path, std::string_view bytes) { return WriteFileInPlace(path, {bytes}); }
+
+bool WriteFileInPlace(const std::string& path, std::initializer_list<std::string_view> parts) {
   const fs::path target = PathFromUtf8(path);
   if (target.filename().empty()) return false;
   // An existing file is written over without cutting it to nothing first: a file system
@@ -241,11 +243,15 @@ bool WriteFileInPlace(const std::string& path, std::string_view bytes) {
     out.open(target, std::ios::binary | std::ios::out | std::ios::trunc);  // a new file
     if (!out) return false;
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::uintmax_t size = 0;
+  for (const std::string_view part : parts) {
+    out.write(part.data(), static_cast<std::streamsize>(part.size()));
+    size += part.size();
+  }
   out.close();
   if (out.fail() || oldSize < 0) return false;
   std::error_code ec;
-  if (static_cast<std::uintmax_t>(oldSize) > bytes.size()) fs::resize_file(target, bytes.size(), ec);
+  if (static_cast<std::uintmax_t>(oldSize) > size) fs::resize_file(target, size, ec);
   return !ec;
 }
 

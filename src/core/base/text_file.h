@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 // files of a built website, which the next build writes again anyway and which a build writes by
 // the thousand. A write that fails part-way leaves that file incomplete and returns false.
 bool WriteFileInPlace(const std::string& path, std::string_view bytes);
+// The same with the bytes in parts, written one after the other.
+bool WriteFileInPlace(const std::string& path, std::initializer_list<std::string_view> parts);
 
 // UTF-16 code units to UTF-8; unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& text);

@@ -12,18 +12,18 @@ namespace zindora {
 
 void TBuildState::StartPage(TWHTMLWindow& page) {
   Page = &page;
-  HtmlLines.clear();
+  HtmlLines.Clear();
   HtmlLinesWithoutBreaks = 0;
-  PageCssLines.clear();
-  ComponentCssLines.clear();
-  ScriptHeadLines.clear();
-  ScriptLines.clear();
-  HeadIncludeLines.clear();
+  PageCssLines.Clear();
+  ComponentCssLines.Clear();
+  ScriptHeadLines.Clear();
+  ScriptLines.Clear();
+  HeadIncludeLines.Clear();
   CopyList.clear();
   QueryCallLines.clear();
   CallbackFunctions.clear();
-  LastCallbackLines.clear();
-  LastCallbackTailLines.clear();
+  LastCallbackLines.Clear();
+  LastCallbackTailLines.Clear();
   Flags = TPageFlags{};
 }
 

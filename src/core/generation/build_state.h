@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "core/ports/metrics_port.h"
+#include "core/generation/line_buffer.h"
 #include "core/generation/menu_data_list.h"
 
 namespace zindora {
 
 class TPrjInfo;
 class TWHTMLWindow;
-
-using TLines = std::vector<std::string>;
 
 // One file the build copies into the website after the page's files are written.
 struct TCopyEntry {
@@ -43,7 +42,8 @@ struct TPageFlags {
 // fills, and the data lists of the data-menu pass, which live for the whole build.
 //
 // Emitters only append to the buffers (or insert where their kind says so). The page's
-// document, style sheet and script are made from them when the page's files are written.
+// document, style sheet and script are the buffers' texts. The buffers are emptied for every
+// page but keep their memory, so the pages after the first write into memory already there.
 class TBuildState {
 public:
   explicit TBuildState(TPrjInfo& project) : Project(project) {}
@@ -51,20 +51,20 @@ public:
   TPrjInfo& Project;
   TWHTMLWindow* Page = nullptr;  // the page being written; none between pages
 
-  TLines HtmlLines;          // the page document
+  TLineBuffer HtmlLines;          // the page document
   // HtmlLines before this index hold no line break: a memo splits all lines before it, and
   // emitters only append to HtmlLines, so the next memo searches only the lines after.
   std::size_t HtmlLinesWithoutBreaks = 0;
-  TLines PageCssLines;       // top of the style sheet: the page-wide body rule
-  TLines ComponentCssLines;  // the style sheet after PageCssLines: the components' rules
-  TLines ScriptHeadLines;    // top of the script: declarations
-  TLines ScriptLines;        // the script after ScriptHeadLines and one empty line
-  TLines HeadIncludeLines;   // put into the document head right after the style-sheet link
+  TLineBuffer PageCssLines;       // top of the style sheet: the page-wide body rule
+  TLineBuffer ComponentCssLines;  // the style sheet after PageCssLines: the components' rules
+  TLineBuffer ScriptHeadLines;    // top of the script: declarations
+  TLineBuffer ScriptLines;        // the script after ScriptHeadLines and one empty line
+  TLineBuffer HeadIncludeLines;   // put into the document head right after the style-sheet link
   std::vector<TCopyEntry> CopyList;
-  TLines QueryCallLines;                    // one statement per data source that starts its query
-  std::vector<TLines> CallbackFunctions;    // per data source: the function run on its answer
-  TLines LastCallbackLines;                 // body of the function run after the last answer
-  TLines LastCallbackTailLines;             // its closing statements
+  std::vector<std::string> QueryCallLines;   // one statement per data source that starts its query
+  std::vector<TLineBuffer> CallbackFunctions;  // per data source: the function run on its answer
+  TLineBuffer LastCallbackLines;             // body of the function run after the last answer
+  TLineBuffer LastCallbackTailLines;         // its closing statements
   TPageFlags Flags;
 
   TMenuDataLists MenuDataLists;  // build-wide

@@ -514,8 +514,8 @@ constexpr std::string_view kFunction = R"js(function dataBarChartSetData(n) {
 
 }  // namespace
 
-TLines DataBarChartFunction(bool time, char decimalSeparator) {
-  TLines lines;
+TLineBuffer DataBarChartFunction(bool time, char decimalSeparator) {
+  TLineBuffer lines;
   const std::string separator = ScriptStringText(std::string(1, decimalSeparator));
   std::size_t start = 0;
   while (start < kFunction.size()) {
@@ -528,15 +528,15 @@ TLines DataBarChartFunction(bool time, char decimalSeparator) {
       line.remove_prefix(2);
     }
     if (line == "@MATCH") {
-      const TLines& match = RecordMatchLines();
-      lines.insert(lines.end(), match.begin(), match.end());
+      const TLineBuffer& match = RecordMatchLines();
+      lines.AddLines(match);
       continue;
     }
     std::string text(line);
     if (const auto at = text.find("@SEP"); at != std::string::npos) text.replace(at, 4, separator);
-    lines.push_back(std::move(text));
+    lines.Add(text);
   }
-  lines.emplace_back("");
+  lines.Add();
   return lines;
 }
 

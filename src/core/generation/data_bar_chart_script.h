@@ -9,6 +9,6 @@ namespace zindora {
 // function is written once per page, either for values that are numbers or for values that
 // are times of day (`time`); a number axis writes `decimalSeparator` into the width it keeps
 // for its labels.
-TLines DataBarChartFunction(bool time, char decimalSeparator);
+TLineBuffer DataBarChartFunction(bool time, char decimalSeparator);
 
 }  // namespace zindora

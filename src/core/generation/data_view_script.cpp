@@ -2,8 +2,8 @@
 
 namespace zindora {
 
-const TLines& RecordMatchLines() {
-  static const TLines lines{
+const TLineBuffer& RecordMatchLines() {
+  static const TLineBuffer lines{
       "    ok = true;",
       "    for (p in v[\"Filter\"]) {",
       "      f = v[\"Filter\"][p];",

@@ -25,7 +25,7 @@ public:
           build.DesignFontName(chart.WFontList),
           [&build](const std::string& text, const TDesignFont& font) { return build.TextWidth(text, font); }) {}
 
-  void Emit(std::vector<std::string>& html, std::vector<std::string>& css) {
+  void Emit(TLineBuffer& html, TLineBuffer& css) {
     Out = &html;
     WriteScript();
     // The canvas carries its own size: the rule only places it.
@@ -36,52 +36,44 @@ public:
 private:
   // --- the script ---
 
-  void Line(std::string text) { Out->push_back(std::move(text)); }
-  // A call with whole-number arguments: head + "1, 2, 3" + ");".
-  void Call(std::string_view head, std::initializer_list<TPx> values) {
-    std::string text;
-    text.reserve(head.size() + 2 + 12 * values.size());
-    text += head;
-    bool first = true;
-    for (const TPx v : values) {
-      if (!first) text += ", ";
-      first = false;
-      text += TIntText(v);
-    }
-    text += ");";
-    Line(std::move(text));
+  // One line of the script: the parts one after the other.
+  template <class... TParts>
+  void Line(const TParts&... parts) {
+    Out->Add(parts...);
   }
-  static std::string StyleLine(const char* head, TColor color) { return JoinText({head, ColorToHTML(color), "\";"}); }
-  void FillStyle(TColor color) { Line(StyleLine("  ctx.fillStyle = \"#", color)); }
-  void StrokeStyle(TColor color) { Line(StyleLine("  ctx.strokeStyle = \"#", color)); }
-  void StrokeRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.strokeRect(", {a, b, c, d}); }
-  void FillRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.fillRect(", {a, b, c, d}); }
-  void Translate(TPx a, TPx b) { Call("  ctx.translate(", {a, b}); }
+  // A call with whole-number arguments: head + "1, 2" + ");".
+  void Call(std::string_view head, TPx a, TPx b) { Line(head, TIntText(a), ", ", TIntText(b), ");"); }
+  void Call(std::string_view head, TPx a, TPx b, TPx c, TPx d) {
+    Line(head, TIntText(a), ", ", TIntText(b), ", ", TIntText(c), ", ", TIntText(d), ");");
+  }
+  void FillStyle(TColor color) { Line("  ctx.fillStyle = \"#", ColorToHTML(color), "\";"); }
+  void StrokeStyle(TColor color) { Line("  ctx.strokeStyle = \"#", ColorToHTML(color), "\";"); }
+  void StrokeRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.strokeRect(", a, b, c, d); }
+  void FillRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.fillRect(", a, b, c, d); }
+  void Translate(TPx a, TPx b) { Call("  ctx.translate(", a, b); }
   void FillText(const std::string& text, std::string_view x, TPx y) {
-    Line(JoinText({"  ctx.fillText(\"", ScriptStringText(text), "\", ", x, ", ", TIntText(y), ");"}));
+    Line("  ctx.fillText(\"", ScriptStringText(text), "\", ", x, ", ", TIntText(y), ");");
   }
   void FillText(const std::string& text, TPx x, TPx y) { FillText(text, TIntText(x), y); }
   void Path(TPx x1, TPx y1, TPx x2, TPx y2) {
     Line("  ctx.beginPath();");
-    // The same stroke style on every path of the chart: its text is made once.
-    if (StepLineStyle.empty()) StepLineStyle = StyleLine("  ctx.strokeStyle = \"#", C.WStepLineColor);
-    Line(StepLineStyle);
-    Call("  ctx.moveTo(", {x1, y1});
-    Call("  ctx.lineTo(", {x2, y2});
+    StrokeStyle(C.WStepLineColor);
+    Call("  ctx.moveTo(", x1, y1);
+    Call("  ctx.lineTo(", x2, y2);
     Line("  ctx.stroke();");
   }
 
   void WriteScript() {
     const std::string& name = C.WName;
-    Line(JoinText({"<canvas id=\"", name, "\" width=\"", TIntText(L.CanvasW), "\" height=\"", TIntText(L.CanvasH), "\">"}));
+    Line("<canvas id=\"", name, "\" width=\"", TIntText(L.CanvasW), "\" height=\"", TIntText(L.CanvasH), "\">");
     Line("</canvas>");
     Line("<script language=\"javascript\">");
-    Line(JoinText({"function init", name, "() {"}));
-    Line(JoinText({"  var cv = document.getElementById(\"", name, "\");"}));
+    Line("function init", name, "() {");
+    Line("  var cv = document.getElementById(\"", name, "\");");
     Line("  var ctx = cv.getContext(\"2d\");");
-    Line(JoinText({"  cv.width = ", TIntText(L.CanvasW), ";"}));
-    Line(JoinText({"  cv.height = ", TIntText(L.CanvasH), ";"}));
-    Line(JoinText({"  ctx.font = \"", ScriptStringText(GetWebFontShortNotation(C)), "\";"}));
+    Line("  cv.width = ", TIntText(L.CanvasW), ";");
+    Line("  cv.height = ", TIntText(L.CanvasH), ";");
+    Line("  ctx.font = \"", ScriptStringText(GetWebFontShortNotation(C)), "\";");
     Line("  ctx.textBaseline = \"bottom\";");
 
     FillStyle(C.WBackgroundColor);
@@ -101,7 +93,7 @@ private:
     WriteHeaderAndFooter();
 
     Line("}");
-    Line(JoinText({"init", name, "();"}));
+    Line("init", name, "();");
     Line("</script>");
   }
 
@@ -301,8 +293,7 @@ private:
 
   const TWBarChart& C;
   const TChartLayout L;
-  std::vector<std::string>* Out = nullptr;
-  std::string StepLineStyle;  // the stroke style line of the step lines, once made
+  TLineBuffer* Out = nullptr;
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ void AddTableFile(const TWDataSource& source, const std::string& fileName, TBuil
 }
 
 // The query's answer, one row after the other, into the source's data.
-TLines SourceAnswerFunction(const std::string& n) {
+TLineBuffer SourceAnswerFunction(const std::string& n) {
   return {"function " + n + "Init(t) {", "  var i, j;", "  for (i=0; i<t.length; i++) {",
           "    dataSourceList[\"" + n + "\"][\"Data\"][i] = t[i].slice();", "  }", "}"};
 }
@@ -65,9 +65,9 @@ std::string QueryCall(const TWDataSource& source, const std::string& name) {
 }
 
 void AddClientScriptAndTables(const TWDataSource& source, TBuildState& build) {
-  TLines& includes = build.HeadIncludeLines;
-  if (std::find(includes.begin(), includes.end(), ClientScriptLine) == includes.end()) {
-    includes.insert(includes.begin(), ClientScriptLine);
+  TLineBuffer& includes = build.HeadIncludeLines;
+  if (!includes.Contains(ClientScriptLine)) {
+    includes.Insert(0, ClientScriptLine);
     build.AddCopy(build.Project.ProgDir + "publicsql.js", build.ProjectDir() + "\\website\\javascript\\publicsql.js");
   }
   if (!HasFolder(&source)) return;
@@ -92,19 +92,19 @@ void EmitDataSource(TWObject& component, TBuildState& build) {
   auto* source = dynamic_cast<TWDataSource*>(&component);
   if (!source || !source->WDatabase) return;
   const std::string n = ScriptStringText(source->WName);
-  TLines& head = build.ScriptHeadLines;
+  TLineBuffer& head = build.ScriptHeadLines;
   if (!build.Flags.DataSourceListDeclared) {
-    head.insert(head.begin(), "var dataSourceList = new Object();");
-    head.insert(head.begin(), "publicSQL.setTableCache(false);");
+    head.Insert(0, "var dataSourceList = new Object();");
+    head.Insert(0, "publicSQL.setTableCache(false);");
     build.Flags.DataSourceListDeclared = true;
   }
-  head.push_back("dataSourceList[\"" + n + "\"] = new Object();");
-  head.push_back("dataSourceList[\"" + n + "\"][\"DataViewObjects\"] = new Object();");
+  head.Add("dataSourceList[\"" + n + "\"] = new Object();");
+  head.Add("dataSourceList[\"" + n + "\"][\"DataViewObjects\"] = new Object();");
   for (const auto& [name, view] : source->WDataObjects)
-    head.push_back("dataSourceList[\"" + n + "\"][\"DataViewObjects\"][\"" + ScriptStringText(view->WName) +
-                   "\"] = \"" + KindWord(view->WOType) + "\";");
-  head.push_back("dataSourceList[\"" + n + "\"][\"Data\"] = new Array();");
-  head.emplace_back();
+    head.Add("dataSourceList[\"" + n + "\"][\"DataViewObjects\"][\"" + ScriptStringText(view->WName) +
+             "\"] = \"" + KindWord(view->WOType) + "\";");
+  head.Add("dataSourceList[\"" + n + "\"][\"Data\"] = new Array();");
+  head.Add();
   AddClientScriptAndTables(*source, build);
   if (!HasFolder(source)) return;
   const std::string call = QueryCall(*source, source->WName);
@@ -117,13 +117,13 @@ void EmitDataTable(TWObject& component, TBuildState& build) {
   auto* table = dynamic_cast<TWDataTableView*>(&component);
   if (!table || !HasFolder(table->WDataSource)) return;
   const std::string& name = table->WName;
-  TLines& html = build.HtmlLines;
-  html.push_back(JoinText({"<table id=\"", name, "\" rules=\"", RulesWord(table->WGridLineRules), "\" frame=\"",
-                           FrameWord(table->WBorderRules), "\">"}));
-  html.emplace_back("<tbody>");
-  if (!table->WCaption.empty()) html.push_back(JoinText({"<caption>", table->WCaption, "</caption>"}));
-  html.emplace_back("</tbody>");
-  html.emplace_back("</table>");
+  TLineBuffer& html = build.HtmlLines;
+  html.Add("<table id=\"", name, "\" rules=\"", RulesWord(table->WGridLineRules), "\" frame=\"",
+           FrameWord(table->WBorderRules), "\">");
+  html.Add("<tbody>");
+  if (!table->WCaption.empty()) html.Add("<caption>", table->WCaption, "</caption>");
+  html.Add("</tbody>");
+  html.Add("</table>");
   AppendTableRules(build.ComponentCssLines, *table);
 
   const TWDataSource& source = *table->WDataSource;
@@ -132,7 +132,7 @@ void EmitDataTable(TWObject& component, TBuildState& build) {
   if (call.empty()) return;
   const std::string n = ScriptStringText(name);
   build.QueryCallLines.push_back(call);
-  TLines answer{"function " + n + "Init(t) {",
+  TLineBuffer answer{"function " + n + "Init(t) {",
                 "  var i,j;",
                 "  var s;",
                 "  var newTR, newTD, newTDText;",
@@ -150,11 +150,11 @@ void EmitDataTable(TWObject& component, TBuildState& build) {
                 "        s = t[i][j];",
                 "      }"};
   if (table->WMaskHTML) {
-    answer.insert(answer.end(), {"      newTDtext = document.createTextNode(s);", "      newTD.appendChild(newTDtext);"});
+    answer.AddLines({"      newTDtext = document.createTextNode(s);", "      newTD.appendChild(newTDtext);"});
   } else {
-    answer.emplace_back("      newTD.innerHTML = s;");
+    answer.Add("      newTD.innerHTML = s;");
   }
-  answer.insert(answer.end(), {"      newTR.appendChild(newTD);", "    }", "  }", "}"});
+  answer.AddLines({"      newTR.appendChild(newTD);", "    }", "  }", "}"});
   build.CallbackFunctions.push_back(std::move(answer));
 }
 

@@ -53,24 +53,24 @@ std::string NumberOrQuoted(const std::string& text) {
 class TDeclaration {
 public:
   TDeclaration(TBuildState& build, const std::string& name) : Lines(build.ScriptHeadLines), N(ScriptStringText(name)) {
-    Lines.push_back("dataViewList[\"" + N + "\"] = new Object();");
+    Lines.Add("dataViewList[\"" + N + "\"] = new Object();");
   }
   void Key(const std::string& key, const std::string& value) {
-    Lines.push_back("dataViewList[\"" + N + "\"][\"" + key + "\"] = " + value + ";");
+    Lines.Add("dataViewList[\"" + N + "\"][\"" + key + "\"] = " + value + ";");
   }
-  void Raw(const std::string& line) { Lines.push_back(line); }
+  void Raw(const std::string& line) { Lines.Add(line); }
   const std::string& Name() const { return N; }
 
 private:
-  TLines& Lines;
+  TLineBuffer& Lines;
   std::string N;
 };
 
 // Algorithm 4 and the keys every view shares.
 TDeclaration Declare(TWPosPageObject& view, const TWDataView& b, TBuildState& build, bool maskHTML) {
   if (!build.Flags.FirstDataViewEmitted) {
-    build.ScriptHeadLines.insert(build.ScriptHeadLines.begin(), "var afterLoad = true;");
-    build.ScriptHeadLines.insert(build.ScriptHeadLines.begin(), "var dataViewList = new Object();");
+    build.ScriptHeadLines.Insert(0, "var afterLoad = true;");
+    build.ScriptHeadLines.Insert(0, "var dataViewList = new Object();");
   }
   TDeclaration d(build, view.WName);
   d.Key("DataViewType", Quoted(KindWord(view.WOType)));
@@ -129,12 +129,10 @@ void ChoiceKeys(TDeclaration& d, TWDataView& b, int itemIndex) {
   OrderKeys(d, b);
 }
 
-void Append(TLines& to, const TLines& lines) { to.insert(to.end(), lines.begin(), lines.end()); }
-
 // The common part of the fill functions: the records of the view's source that pass its
 // filters, each with the value of its data field.
-TLines MatchingValuesFunctionBody() {
-  TLines body{
+TLineBuffer MatchingValuesFunctionBody() {
+  TLineBuffer body{
       "  var v = dataViewList[n];",
       "  var d = dataSourceList[v[\"DataSource\"]][\"Data\"];",
       "  var idx = d.length > 0 ? d[0].indexOf(v[\"DataField\"]) : -1;",
@@ -142,8 +140,8 @@ TLines MatchingValuesFunctionBody() {
       "  var i, p, f, x, ok;",
       "  for (i = 1; i < d.length; i++) {",
   };
-  Append(body, RecordMatchLines());
-  Append(body, {"    if (ok) {",
+  body.AddLines(RecordMatchLines());
+  body.AddLines({"    if (ok) {",
                 "      x = idx < 0 ? null : d[i][idx];",
                 "      values.push(x === null ? \"[NULL]\" : x);",
                 "    }",
@@ -151,18 +149,18 @@ TLines MatchingValuesFunctionBody() {
   return body;
 }
 
-const TLines DisplayFunction{
+const TLineBuffer DisplayFunction{
     "  function display(x) {",
     "    return x === true ? v[\"TrueText\"] : x === false ? v[\"FalseText\"] : String(x);",
     "  }",
 };
 
 void EmitSingleValueFill(TBuildState& build, const char* function, bool memo) {
-  TLines& s = build.ScriptLines;
-  s.push_back(std::string("function ") + function + "(n) {");
-  Append(s, MatchingValuesFunctionBody());
-  Append(s, DisplayFunction);
-  Append(s, {"  var t = values.length > 0 ? display(values[0]) : \"\";",
+  TLineBuffer& s = build.ScriptLines;
+  s.Add(std::string("function ") + function + "(n) {");
+  s.AddLines(MatchingValuesFunctionBody());
+  s.AddLines(DisplayFunction);
+  s.AddLines({"  var t = values.length > 0 ? display(values[0]) : \"\";",
              "  v[\"FieldValue\"] = t;",
              "  t = t.replace(/  /g, \" \\u00A0\");",
              "  var e = document.getElementById(n);",
@@ -172,7 +170,7 @@ void EmitSingleValueFill(TBuildState& build, const char* function, bool memo) {
 }
 
 // The values unique, sorted and reversed as the view says.
-const TLines ArrangeValues{
+const TLineBuffer ArrangeValues{
     "  if (v[\"Unique\"]) {",
     "    var kept = new Array();",
     "    for (i = 0; i < values.length; i++) if (kept.indexOf(values[i]) < 0) kept.push(values[i]);",
@@ -183,12 +181,12 @@ const TLines ArrangeValues{
 };
 
 void EmitListBoxFill(TBuildState& build) {
-  TLines& s = build.ScriptLines;
-  s.emplace_back("function dataListBoxSetData(n) {");
-  Append(s, MatchingValuesFunctionBody());
-  Append(s, DisplayFunction);
-  Append(s, ArrangeValues);
-  Append(s, {"  var e = document.getElementById(n);",
+  TLineBuffer& s = build.ScriptLines;
+  s.Add("function dataListBoxSetData(n) {");
+  s.AddLines(MatchingValuesFunctionBody());
+  s.AddLines(DisplayFunction);
+  s.AddLines(ArrangeValues);
+  s.AddLines({"  var e = document.getElementById(n);",
              "  while (e.options.length > 0) e.remove(0);",
              "  for (i = 0; i < values.length; i++) {",
              "    var o = document.createElement(\"option\");",
@@ -217,12 +215,12 @@ void EmitListBoxFill(TBuildState& build) {
 }
 
 void EmitRadioGroupFill(TBuildState& build) {
-  TLines& s = build.ScriptLines;
-  s.emplace_back("function dataRadioGroupSetData(n) {");
-  Append(s, MatchingValuesFunctionBody());
-  Append(s, DisplayFunction);
-  Append(s, ArrangeValues);
-  Append(s, {"  var body = document.getElementById(n).getElementsByTagName(\"tbody\")[0];",
+  TLineBuffer& s = build.ScriptLines;
+  s.Add("function dataRadioGroupSetData(n) {");
+  s.AddLines(MatchingValuesFunctionBody());
+  s.AddLines(DisplayFunction);
+  s.AddLines(ArrangeValues);
+  s.AddLines({"  var body = document.getElementById(n).getElementsByTagName(\"tbody\")[0];",
              "  while (body.rows.length > 0) body.deleteRow(0);",
              "  var inputs = new Array();",
              "  var labels = new Array();",
@@ -295,15 +293,15 @@ void AfterDeclaration(TBuildState& build, TWebObjectType kind, const std::string
       fill = "dataBarChartSetData";
       EmitHTMLToTextScript(build);
       if (!flags.DataBarChartFillWritten)
-        Append(build.ScriptLines, DataBarChartFunction(timeChart, build.Project.FormatSettings.DecimalSeparator));
+        build.ScriptLines.AddLines(DataBarChartFunction(timeChart, build.Project.FormatSettings.DecimalSeparator));
       flags.DataBarChartFillWritten = true;
       break;
     default: break;
   }
   if (kind != wotDataLabel && kind != wotDataMemo) EmitFilterScript(build);
-  if (fill) build.LastCallbackLines.push_back(std::string("  ") + fill + "(\"" + ScriptStringText(name) + "\");");
+  if (fill) build.LastCallbackLines.Add(std::string("  ") + fill + "(\"" + ScriptStringText(name) + "\");");
   if (!flags.FirstDataViewEmitted) {
-    build.LastCallbackTailLines.emplace_back("  afterLoad = false;");
+    build.LastCallbackTailLines.Add("  afterLoad = false;");
     flags.FirstDataViewEmitted = true;
   }
 }
@@ -319,8 +317,7 @@ T* BoundView(TWObject& component) {
 void EmitFilterScript(TBuildState& build) {
   if (build.Flags.FilterFunctionsWritten) return;
   build.Flags.FilterFunctionsWritten = true;
-  Append(build.ScriptLines,
-         {"function dataViewSetNextFilter(dlbName, prevArray)  {",
+  build.ScriptLines.AddLines({"function dataViewSetNextFilter(dlbName, prevArray)  {",
           "\tvar i, j;",
           "\tvar newArray = new Array();",
           "\tvar doName;",
@@ -391,10 +388,10 @@ void EmitDataLabel(TWObject& component, TBuildState& build) {
   auto* label = BoundView<TWDataLabel>(component);
   if (!label) return;
   const std::string& n = label->WName;
-  build.HtmlLines.insert(build.HtmlLines.end(), {"<div id=\"" + n + "\">", "</div>"});
-  TLines& css = build.ComponentCssLines;
+  build.HtmlLines.AddLines({"<div id=\"" + n + "\">", "</div>"});
+  TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *label, TRuleLine::Selector, TRuleLine::TextAlign);
-  css.push_back(JoinText({"vertical-align:", VerticalAlignWord(label->WVAlign), ";"}));
+  css.Add("vertical-align:", VerticalAlignWord(label->WVAlign), ";");
   AppendMainRule(css, *label, TRuleLine::WordWrap, TRuleLine::Empty, label->WWordWrap);
   TDeclaration d = Declare(*label, label->Binding, build, label->WMaskHTML);
   DataFieldKeys(d, label->Binding);
@@ -410,11 +407,11 @@ void EmitDataMemo(TWObject& component, TBuildState& build) {
   const std::string& n = memo->WName;
   const char* wrap = memo->WWrapMode == TWrapMode::hard ? "\"hard\"" : memo->WWrapMode == TWrapMode::off ? "\"off\"" : "\"soft\"";
   const char* mode = memo->WEditMode == TEditMode::readonly ? " readonly" : memo->WEditMode == TEditMode::disabled ? " disabled" : "";
-  build.HtmlLines.push_back(JoinText({"<textarea id=\"", n, "\" name=\"", n, "\" cols=\"", TIntText(memo->WCols), "\" rows=\"",
-                                      TIntText(memo->WRows), "\" maxlength=\"", TIntText(memo->WMaxLength), "\" wrap=", wrap,
-                                      mode, ">"}));
-  build.HtmlLines.emplace_back("</textarea>");
-  TLines& css = build.ComponentCssLines;
+  build.HtmlLines.Add("<textarea id=\"", n, "\" name=\"", n, "\" cols=\"", TIntText(memo->WCols), "\" rows=\"",
+                      TIntText(memo->WRows), "\" maxlength=\"", TIntText(memo->WMaxLength), "\" wrap=", wrap,
+                      mode, ">");
+  build.HtmlLines.Add("</textarea>");
+  TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *memo, TRuleLine::Selector, TRuleLine::TextAlign);
   AppendMainRule(css, *memo, TRuleLine::Color, TRuleLine::Empty);
   TDeclaration d = Declare(*memo, memo->Binding, build, memo->WMaskHTML);
@@ -440,10 +437,10 @@ void EmitDataListBox(TWObject& component, TBuildState& build) {
   if (!list) return;
   SelectFirstEntry(*list, &TWDataListBox::ListBoxClick);
   const std::string& n = list->WName;
-  build.HtmlLines.push_back(JoinText({"<select id=\"", n, "\" name=\"", n, "\" size=\"", TIntText(list->WSize), "\"",
-                                      list->WMultiSelect ? " multiple" : "", " onchange=\"dataViewChange('", n, "')\">"}));
-  build.HtmlLines.emplace_back("</select>");
-  TLines& css = build.ComponentCssLines;
+  build.HtmlLines.Add("<select id=\"", n, "\" name=\"", n, "\" size=\"", TIntText(list->WSize), "\"",
+                      list->WMultiSelect ? " multiple" : "", " onchange=\"dataViewChange('", n, "')\">");
+  build.HtmlLines.Add("</select>");
+  TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *list, TRuleLine::Selector, TRuleLine::Width);
   AppendMainRule(css, *list, TRuleLine::FontFamily, TRuleLine::TextAlign);
   AppendMainRule(css, *list, TRuleLine::Color, TRuleLine::Empty);
@@ -458,11 +455,10 @@ void EmitDataRadioGroup(TWObject& component, TBuildState& build) {
   if (!radio) return;
   SelectFirstEntry(*radio, &TWDataRadioGroup::StringGridClick);
   const std::string& n = radio->WName;
-  build.HtmlLines.insert(build.HtmlLines.end(),
-                         {"<div id=\"" + n + "\">", "<table>", "<tbody>", "</tbody>", "</table>", "</div>"});
-  TLines& css = build.ComponentCssLines;
+  build.HtmlLines.AddLines({"<div id=\"" + n + "\">", "<table>", "<tbody>", "</tbody>", "</table>", "</div>"});
+  TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *radio, TRuleLine::Selector, TRuleLine::Height);
-  css.emplace_back("overflow:auto;");
+  css.Add("overflow:auto;");
   AppendMainRule(css, *radio, TRuleLine::FontFamily, TRuleLine::TextAlign);
   AppendMainRule(css, *radio, TRuleLine::Color, TRuleLine::Empty);
   TDeclaration d = Declare(*radio, radio->Binding, build, radio->WMaskHTML);
@@ -475,15 +471,14 @@ void EmitDataBarChart(TWObject& component, TBuildState& build) {
   auto* chart = BoundView<TWDataBarChart>(component);
   if (!chart) return;
   const std::string& n = chart->WName;
-  build.HtmlLines.insert(build.HtmlLines.end(),
-                         {"<canvas id=\"" + n + "\">", "</canvas>", "<script language=\"javascript\">",
+  build.HtmlLines.AddLines({"<canvas id=\"" + n + "\">", "</canvas>", "<script language=\"javascript\">",
                           "function init" + n + "() {", "  var cv = document.getElementById(\"" + ScriptStringText(n) + "\");",
                           "  var ctx = cv.getContext(\"2d\");",
                           "  ctx.font = \"" + ScriptStringText(GetWebFontShortNotation(*chart)) + "\";", "}", "init" + n + "();",
                           "</script>"});
   // The canvas takes its size from the drawing function: the rule only places it.
   AppendMainRule(build.ComponentCssLines, *chart, TRuleLine::Selector, TRuleLine::Left);
-  build.ComponentCssLines.emplace_back("}");
+  build.ComponentCssLines.Add("}");
 
   TWDataView& b = chart->Binding;
   // The value type follows the value field, as in the chart's preview.
@@ -546,11 +541,11 @@ void EmitDataMenuItem(TWObject& component, TBuildState& build) {
   d.Raw("");
   EmitFilterScript(build);
   if (!build.Flags.ParameterCallAdded && build.Page && build.Page->WDataMenuItem) {
-    build.LastCallbackLines.emplace_back("  editParameters();");
+    build.LastCallbackLines.Add("  editParameters();");
     build.Flags.ParameterCallAdded = true;
   }
   if (!build.Flags.FirstDataViewEmitted) {
-    build.LastCallbackTailLines.emplace_back("  afterLoad = false;");
+    build.LastCallbackTailLines.Add("  afterLoad = false;");
     build.Flags.FirstDataViewEmitted = true;
   }
 }

@@ -15,7 +15,7 @@ void EmitComponents(TWObject& container, TBuildState& build) {
 
 void EmitComponent(TWObject& component, TBuildState& build) {
   if (const TEmitter emitter = EmitterFor(component.WOType)) emitter(component, build);
-  build.HtmlLines.emplace_back();
+  build.HtmlLines.Add();
 }
 
 }  // namespace zindora

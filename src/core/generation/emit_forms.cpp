@@ -22,64 +22,46 @@ namespace zindora {
 namespace {
 
 // The main rule of a form control: everything but the word-wrap line.
-void AppendControlRule(TLines& css, const TWPlaceableRectTextObject& control) {
+void AppendControlRule(TLineBuffer& css, const TWPlaceableRectTextObject& control) {
   AppendMainRule(css, control, TRuleLine::Selector, TRuleLine::TextAlign);
   AppendMainRule(css, control, TRuleLine::Color, TRuleLine::Empty);
 }
 
-std::string Masked(const TWPlaceableRectTextObject& control, const std::string& text) {
-  return control.WMaskHTML ? MaskHTMLText(text) : text;
+// The text as one line, masked when the control masks its texts.
+void AddMasked(TLineBuffer& html, const TWPlaceableRectTextObject& control, const std::string& text) {
+  if (control.WMaskHTML)
+    html.Add(MaskHTMLText(text));
+  else
+    html.Add(text);
 }
 
 void EmitCheckable(TWCheckableObject& box, const char* inputType, TBuildState& build) {
-  TLines& html = build.HtmlLines;
-  html.push_back(JoinText({"<div id=\"", box.WName, "\">"}));
-  if (box.WTextPosition == TLeftRight::left) html.push_back(Masked(box, box.WText));
-  html.push_back(JoinText({"<input type=\"", inputType, "\" name=\"", box.WGroup, "\" value=\"", box.WValue, "\"",
-                           box.WChecked ? " checked" : "", box.WDisabled ? " disabled" : "", ">"}));
-  if (box.WTextPosition == TLeftRight::right) html.push_back(Masked(box, box.WText));
-  html.push_back("</div>");
+  TLineBuffer& html = build.HtmlLines;
+  html.Add("<div id=\"", box.WName, "\">");
+  if (box.WTextPosition == TLeftRight::left) AddMasked(html, box, box.WText);
+  html.Add("<input type=\"", inputType, "\" name=\"", box.WGroup, "\" value=\"", box.WValue, "\"",
+           box.WChecked ? " checked" : "", box.WDisabled ? " disabled" : "", ">");
+  if (box.WTextPosition == TLeftRight::right) AddMasked(html, box, box.WText);
+  html.Add("</div>");
   AppendControlRule(build.ComponentCssLines, box);
 }
 
 }  // namespace
 
-void AppendTextAsLines(TLines& lines, const std::string& text, std::size_t firstUnchecked) {
+void AppendTextAsLines(TLineBuffer& lines, const std::string& text, std::size_t firstUnchecked) {
   // Joining with line breaks and splitting again changes only the lines that hold a line break
   // themselves; every line break ends a line.
-  // The library's character search tests many characters at once; a page's lines before its
-  // first memo are many, and most hold no break.
-  const auto hasBreak = [](const std::string& line) {
-    return std::memchr(line.data(), '\n', line.size()) || std::memchr(line.data(), '\r', line.size());
-  };
-  const auto firstBroken =
-      std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(firstUnchecked, lines.size())), lines.end(), hasBreak);
-  if (firstBroken != lines.end()) {
-    // The lines before the first one with a break stay where they are.
-    TLines rest;
-    rest.reserve(static_cast<std::size_t>(lines.end() - firstBroken));
-    for (auto line = firstBroken; line != lines.end(); ++line) {
-      if (!hasBreak(*line)) {
-        rest.push_back(std::move(*line));
-        continue;
-      }
-      std::vector<std::string> parts = SplitTextLines(*line + "\r\n");
-      rest.insert(rest.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
-    }
-    lines.erase(firstBroken, lines.end());
-    lines.insert(lines.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
-  }
-  std::vector<std::string> added = SplitTextLines(text);
-  lines.insert(lines.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+  lines.SplitLineBreaks(firstUnchecked);
+  lines.AddText(text);
 }
 
 void EmitFormOpen(TWObject& component, TBuildState& build) {
   auto* form = dynamic_cast<TWForm*>(&component);
   if (!form) return;
-  build.HtmlLines.push_back(JoinText({"<div id=\"", form->WName, "\">"}));
-  build.HtmlLines.push_back(JoinText({"<form action=\"", form->WReceiver, "\" method=\"",
-                                      form->WMethod == TFormMethods::post ? "post" : "get", "\">"}));
-  TLines& css = build.ComponentCssLines;
+  build.HtmlLines.Add("<div id=\"", form->WName, "\">");
+  build.HtmlLines.Add("<form action=\"", form->WReceiver, "\" method=\"",
+                      form->WMethod == TFormMethods::post ? "post" : "get", "\">");
+  TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *form, TRuleLine::Selector, TRuleLine::Height);
   AppendMainRule(css, *form, TRuleLine::BackgroundColor, TRuleLine::BackgroundColor);
   AppendMainRule(css, *form, TRuleLine::Close, TRuleLine::Empty);
@@ -87,14 +69,14 @@ void EmitFormOpen(TWObject& component, TBuildState& build) {
 
 void EmitFormClose(TWObject& component, TBuildState& build) {
   if (!dynamic_cast<TWForm*>(&component)) return;
-  build.HtmlLines.push_back("</form>");
-  build.HtmlLines.push_back("</div>");
+  build.HtmlLines.Add("</form>");
+  build.HtmlLines.Add("</div>");
 }
 
 void EmitForm(TWObject& component, TBuildState& build) {
   if (!dynamic_cast<TWForm*>(&component)) return;
   EmitFormOpen(component, build);
-  build.HtmlLines.emplace_back();
+  build.HtmlLines.Add();
   EmitComponents(component, build);
   EmitFormClose(component, build);
 }
@@ -102,18 +84,19 @@ void EmitForm(TWObject& component, TBuildState& build) {
 void EmitEdit(TWObject& component, TBuildState& build) {
   auto* edit = dynamic_cast<TWEdit*>(&component);
   if (!edit) return;
-  std::string input = JoinText({"<input name=\"", edit->WName, "\"",
-                                edit->WPassword ? " type = \"password\"" : " type = \"text\"", " size=\"",
-                                TIntText(edit->WLength), "\" maxlength=\"", TIntText(edit->WMaxLength), "\""});
+  TLineBuffer& html = build.HtmlLines;
+  html.Add("<div id=\"", edit->WName, "\">");
+  std::string& input = html.StartLine();
+  AppendText(input, "<input name=\"", edit->WName, "\"", edit->WPassword ? " type = \"password\"" : " type = \"text\"",
+             " size=\"", TIntText(edit->WLength), "\" maxlength=\"", TIntText(edit->WMaxLength), "\"");
   if (!edit->WText.empty()) {
     input += " value=\"";
     input += edit->WMaskHTML ? MaskAmpersands(edit->WText) : edit->WText;
     input += '"';
   }
   input += '>';
-  build.HtmlLines.push_back(JoinText({"<div id=\"", edit->WName, "\">"}));
-  build.HtmlLines.push_back(std::move(input));
-  build.HtmlLines.push_back("</div>");
+  html.EndLine();
+  html.Add("</div>");
   AppendControlRule(build.ComponentCssLines, *edit);
 }
 
@@ -122,13 +105,13 @@ void EmitMemo(TWObject& component, TBuildState& build) {
   if (!memo) return;
   const char* wrap = memo->WWrapMode == TWrapMode::hard ? "\"hard\"" : memo->WWrapMode == TWrapMode::off ? "\"off\"" : "\"soft\"";
   const char* mode = memo->WEditMode == TEditMode::readonly ? " readonly" : memo->WEditMode == TEditMode::disabled ? " disabled" : "";
-  build.HtmlLines.push_back(JoinText({"<textarea id=\"", memo->WName, "\" name=\"", memo->WName, "\" cols=\"",
-                                      TIntText(memo->WCols), "\" rows=\"", TIntText(memo->WRows), "\" maxlength=\"",
-                                      TIntText(memo->WMaxLength), "\" wrap=", wrap, mode, ">"}));
+  build.HtmlLines.Add("<textarea id=\"", memo->WName, "\" name=\"", memo->WName, "\" cols=\"",
+                      TIntText(memo->WCols), "\" rows=\"", TIntText(memo->WRows), "\" maxlength=\"",
+                      TIntText(memo->WMaxLength), "\" wrap=", wrap, mode, ">");
   AppendTextAsLines(build.HtmlLines, memo->WMaskHTML ? MaskAmpersands(memo->WText) : memo->WText,
                     build.HtmlLinesWithoutBreaks);
-  build.HtmlLinesWithoutBreaks = build.HtmlLines.size();
-  build.HtmlLines.push_back("</textarea>");
+  build.HtmlLinesWithoutBreaks = build.HtmlLines.Count();
+  build.HtmlLines.Add("</textarea>");
   AppendControlRule(build.ComponentCssLines, *memo);
 }
 
@@ -143,54 +126,54 @@ void EmitRadioButton(TWObject& component, TBuildState& build) {
 void EmitRadioGroup(TWObject& component, TBuildState& build) {
   auto* group = dynamic_cast<TWRadioGroup*>(&component);
   if (!group) return;
-  TLines& html = build.HtmlLines;
-  html.push_back(JoinText({"<table id=\"", group->WName, "\">"}));
-  html.push_back("<tbody>");
+  TLineBuffer& html = build.HtmlLines;
+  html.Add("<table id=\"", group->WName, "\">");
+  html.Add("<tbody>");
   for (const TWRadioGroupItem& item : group->WItems) {
-    html.push_back("<tr><td>");
-    if (group->WTextPosition == TLeftRight::left) html.push_back(Masked(*group, item.WText));
-    html.push_back(JoinText({"<input type=\"radio\" name=\"", group->WGroup, "\" value=\"", item.WValue, "\"",
-                             item.WSelected ? " checked" : "", item.WDisabled ? " disabled" : "", ">"}));
-    if (group->WTextPosition == TLeftRight::right) html.push_back(Masked(*group, item.WText));
-    html.push_back("</td></tr>");
+    html.Add("<tr><td>");
+    if (group->WTextPosition == TLeftRight::left) AddMasked(html, *group, item.WText);
+    html.Add("<input type=\"radio\" name=\"", group->WGroup, "\" value=\"", item.WValue, "\"",
+             item.WSelected ? " checked" : "", item.WDisabled ? " disabled" : "", ">");
+    if (group->WTextPosition == TLeftRight::right) AddMasked(html, *group, item.WText);
+    html.Add("</td></tr>");
   }
-  html.push_back("</tbody>");
-  html.push_back("</table>");
+  html.Add("</tbody>");
+  html.Add("</table>");
   AppendControlRule(build.ComponentCssLines, *group);
 }
 
 void EmitListBox(TWObject& component, TBuildState& build) {
   auto* list = dynamic_cast<TWListBox*>(&component);
   if (!list) return;
-  TLines& html = build.HtmlLines;
-  html.push_back(JoinText({"<select id=\"", list->WName, "\" name=\"", list->WName, "\" size=\"", TIntText(list->WSize), "\"",
-                           list->WMultiSelect ? " multiple" : "", ">"}));
+  TLineBuffer& html = build.HtmlLines;
+  html.Add("<select id=\"", list->WName, "\" name=\"", list->WName, "\" size=\"", TIntText(list->WSize), "\"",
+           list->WMultiSelect ? " multiple" : "", ">");
   bool groupOpen = false;
   for (const TWListBoxItem* item : list->WItems) {
     if (!item) continue;
     if (item->WCaption) {
-      if (groupOpen) html.push_back("</optgroup>");
-      html.push_back(JoinText({"<optgroup label=\"", item->WText, "\">"}));
+      if (groupOpen) html.Add("</optgroup>");
+      html.Add("<optgroup label=\"", item->WText, "\">");
       groupOpen = true;
       continue;
     }
     const bool value = item->WValue != item->WText;
-    html.push_back(JoinText({"<option", value ? " value=\"" : "", value ? std::string_view(item->WValue) : "",
-                             value ? "\"" : "", item->WSelected ? " selected" : "", ">", item->WText, "</option>"}));
+    html.Add("<option", value ? " value=\"" : "", value ? std::string_view(item->WValue) : "",
+             value ? "\"" : "", item->WSelected ? " selected" : "", ">", item->WText, "</option>");
   }
-  if (groupOpen) html.push_back("</optgroup>");
-  html.push_back("</select>");
+  if (groupOpen) html.Add("</optgroup>");
+  html.Add("</select>");
   AppendControlRule(build.ComponentCssLines, *list);
 }
 
 void EmitButton(TWObject& component, TBuildState& build) {
   auto* button = dynamic_cast<TWButton*>(&component);
   if (!button) return;
-  build.HtmlLines.push_back(JoinText({"<button id=\"", button->WName, "\" name=\"", button->WName, "\"",
-                                      button->WButtonType == TSendButtonType::reset ? " type=\"reset\"" : " type=\"submit\"",
-                                      " value=\"", button->WValue, "\"", button->WDisabled ? " disabled" : "", ">"}));
-  build.HtmlLines.push_back(Masked(*button, button->WText));
-  build.HtmlLines.push_back("</button>");
+  build.HtmlLines.Add("<button id=\"", button->WName, "\" name=\"", button->WName, "\"",
+                      button->WButtonType == TSendButtonType::reset ? " type=\"reset\"" : " type=\"submit\"",
+                      " value=\"", button->WValue, "\"", button->WDisabled ? " disabled" : "", ">");
+  AddMasked(build.HtmlLines, *button, button->WText);
+  build.HtmlLines.Add("</button>");
   AppendControlRule(build.ComponentCssLines, *button);
 }
 

@@ -42,25 +42,25 @@ void EmitImage(TWObject& component, TBuildState& build) {
   if (!fileName.empty() && fileName != "." && fileName != "..")
     build.CopyFileOnce(ToNativePath(image->WFileName, build.ProjectDir()), build.WebsitePath("images\\" + fileName));
 
-  build.HtmlLines.push_back(JoinText({"<div id=\"", image->WName, "\">"}));
-  build.HtmlLines.push_back(JoinText({"<img src=\"images/", fileName, "\">"}));
-  build.HtmlLines.push_back("</div>");
+  build.HtmlLines.Add("<div id=\"", image->WName, "\">");
+  build.HtmlLines.Add("<img src=\"images/", fileName, "\">");
+  build.HtmlLines.Add("</div>");
 
-  TLines& css = build.ComponentCssLines;
+  TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *image, TRuleLine::Selector, TRuleLine::Height);
-  css.push_back("border:1px solid #000;");
-  css.push_back("}");
-  css.emplace_back();
-  css.push_back(JoinText({"#", image->WName, " img {"}));
+  css.Add("border:1px solid #000;");
+  css.Add("}");
+  css.Add();
+  css.Add("#", image->WName, " img {");
   const TShownSize size = ImageShownSize(*image);
   if (image->WStretch || image->WAutoSize || image->WProportional) {
-    css.push_back(JoinText({"width:", TIntText(size.Width), "px;"}));
-    css.push_back(JoinText({"height:", TIntText(size.Height), "px;"}));
+    css.Add("width:", TIntText(size.Width), "px;");
+    css.Add("height:", TIntText(size.Height), "px;");
   } else {
-    css.push_back("clip:rect(0px," + std::to_string(size.Width) + "px," + std::to_string(size.Height) + "px, 0px);");
-    css.push_back("position:absolute;");
+    css.Add("clip:rect(0px,", TIntText(size.Width), "px,", TIntText(size.Height), "px, 0px);");
+    css.Add("position:absolute;");
   }
-  css.insert(css.end(), {"}", ""});
+  css.AddLines({"}", ""});
 }
 
 }  // namespace zindora

@@ -49,18 +49,11 @@ const TWMenuStructure* ShownStructure(const TWMenu& menu) {
 
 std::string CurrentPage(const TBuildState& build) { return build.Page ? build.Page->WName : std::string(); }
 
-// Appends the given lines of the component's main rule, in the order given.
-void AddRuleLines(TLines& css, const TWPosPageObject& c, std::initializer_list<TRuleLine> lines, bool wordWrap) {
-  for (const TRuleLine line : lines)
-    if (auto text = MainRuleLine(c, line, wordWrap)) css.push_back(std::move(*text));
-}
-
 // A further rule: the selector line, the declarations, "}" and an empty line.
-void AddRule(TLines& css, const std::string& selector, std::initializer_list<std::string> declarations) {
-  css.push_back(selector);
-  css.insert(css.end(), declarations.begin(), declarations.end());
-  css.push_back("}");
-  css.push_back("");
+void AddRule(TLineBuffer& css, std::string_view selector, std::initializer_list<std::string_view> declarations) {
+  css.Add(selector);
+  css.AddLines(declarations);
+  css.AddLines({"}", ""});
 }
 
 // Writes the nested lists of the vertical and the horizontal menu.
@@ -88,7 +81,7 @@ private:
   // The list of the entries from `start` on at `level`; returns the first entry not written.
   std::size_t WriteList(std::size_t start, int level) {
     const std::string ind(static_cast<std::size_t>(2 * level), ' ');
-    Lines.push_back(ind + "<ul>");
+    Lines.Add(ind, "<ul>");
     std::size_t i = start;
     while (i < Entries.size()) {
       const TMenuEntry& entry = Entries[i];
@@ -96,27 +89,27 @@ private:
         if (const auto data = DataListOf(entry)) {
           i = WriteDataEntries(i, ind, *data);
         } else {
-          Lines.push_back(Opening(i, ind, Display(entry.Text), PageNameOf(entry), !DeeperFollows(i)));
+          AddOpening(i, ind, Display(entry.Text), PageNameOf(entry), !DeeperFollows(i));
           ++i;
         }
       } else if (entry.Level > level) {
         i = WriteList(i, entry.Level);
-        Lines.push_back(ind + "</li>");
+        Lines.Add(ind, "</li>");
       } else {
         break;
       }
     }
-    Lines.push_back(ind + "</ul>");
+    Lines.Add(ind, "</ul>");
     return i;
   }
 
   // The indented line that opens entry i: its link, and "</li>" when `close`.
-  std::string Opening(std::size_t i, const std::string& ind, const std::string& text, const std::string& page,
-                      bool close) const {
+  void AddOpening(std::size_t i, const std::string& ind, const std::string& text, const std::string& page,
+                  bool close) {
     const char* head = Hidden(i)                      ? "<li style=\"display:none;\"><a href=\""
                        : LinksTo(Entries[i], Page) ? "<li><a class=\"m_selected\" href=\""
                                                    : "<li><a href=\"";
-    return JoinText({ind, head, page, ".htm\">", text, "</a>", close ? "</li>" : ""});
+    Lines.Add(ind, head, page, ".htm\">", text, "</a>", close ? "</li>" : "");
   }
 
   // The data list of the page an entry of a data menu structure links to, when the data-menu
@@ -137,7 +130,7 @@ private:
   std::string PathParameters() const {
     std::string text;
     for (std::size_t k = 0; k < Path.size(); ++k)
-      text += JoinText({k == 0 ? "?field" : "&field", TIntText(static_cast<long long>(k)), "=", MenuLinkParameter(Path[k].Parameter)});
+      AppendText(text, k == 0 ? "?field" : "&field", TIntText(static_cast<long long>(k)), "=", MenuLinkParameter(Path[k].Parameter));
     return text;
   }
 
@@ -161,11 +154,11 @@ private:
     // Nested under an entry of the same field the value is already chosen: the entry is one
     // link that passes the values of the path.
     if (!Path.empty() && Path.back().FieldName == field) {
-      Lines.push_back(ind + hiddenPrefix + "<a href=\"" + page + ".htm" + PathParameters() + "\">" +
-                      Display(entry.Text) + "</a>" + (DeeperFollows(i) ? "" : "</li>"));
+      Lines.Add(ind, hiddenPrefix, "<a href=\"", page, ".htm", PathParameters(), "\">", Display(entry.Text), "</a>",
+                DeeperFollows(i) ? "" : "</li>");
       if (DeeperFollows(i)) {
         WriteList(i + 1, Entries[i + 1].Level);
-        Lines.push_back(ind + "</li>");
+        Lines.Add(ind, "</li>");
       }
       return next;
     }
@@ -187,18 +180,18 @@ private:
 
     const std::string parameters = PathParameters();
     const std::string ownParameter =
-        JoinText({Path.empty() ? "?field" : "&field", TIntText(static_cast<long long>(Path.size())), "="});
+        JoinText(Path.empty() ? "?field" : "&field", TIntText(static_cast<long long>(Path.size())), "=");
     for (std::size_t k = 0; k < list->Entries.size(); k += 2) {
       const std::string& menuText = list->Entries[k].Text;
       const std::string parameter = k + 1 < list->Entries.size() ? list->Entries[k + 1].Text : std::string();
-      Lines.push_back(ind + hiddenPrefix + "<a href=\"" + page + ".htm" + parameters + ownParameter +
-                      MenuLinkParameter(parameter) + "\">" + Display(menuText) + "</a>");
+      Lines.Add(ind, hiddenPrefix, "<a href=\"", page, ".htm", parameters, ownParameter, MenuLinkParameter(parameter),
+                "\">", Display(menuText), "</a>");
       if (DeeperFollows(i)) {
         Path.push_back({field, menuText, parameter});
         WriteList(i + 1, Entries[i + 1].Level);
         Path.pop_back();
       }
-      Lines.push_back(ind + "</li>");
+      Lines.Add(ind, "</li>");
     }
     return next;
   }
@@ -206,7 +199,7 @@ private:
   const TWMenu& Menu;
   const std::vector<TMenuEntry> Entries;
   TBuildState& Build;
-  TLines& Lines;
+  TLineBuffer& Lines;
   const std::string Page;
   const bool DataStructure;
   std::vector<bool> Visible;  // empty: every entry is visible
@@ -214,9 +207,9 @@ private:
 };
 
 void WriteMenuDiv(const TWMenu& menu, const TWMenuStructure& structure, TBuildState& build) {
-  build.HtmlLines.push_back(JoinText({"<div id=\"", menu.WName, "\">"}));
+  build.HtmlLines.Add("<div id=\"", menu.WName, "\">");
   TMenuListWriter(menu, structure, build).Write();
-  build.HtmlLines.push_back("</div>");
+  build.HtmlLines.Add("</div>");
 }
 
 }  // namespace
@@ -287,21 +280,22 @@ void EmitVerticalMenu(TWObject& component, TBuildState& build) {
   if (!structure) return;
   WriteMenuDiv(menu, *structure, build);
 
-  TLines& css = build.ComponentCssLines;
+  TLineBuffer& css = build.ComponentCssLines;
   const std::string id = "#" + menu.WName;
   const std::string text = ColorToHTML(menu.WTextColor);
   const std::string background = ColorToHTML(menu.WBackgroundColor);
   // A data menu structure grows with its data: the menu keeps no fixed height.
   if (structure->WOType == wotDataMenuStructure)
-    AddRuleLines(css, menu, {TRuleLine::Selector, TRuleLine::Position, TRuleLine::Top, TRuleLine::Left,
-                             TRuleLine::Width, TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor},
-                 menu.WWordWrap);
+    AppendMainRuleLines(css, menu,
+                        {TRuleLine::Selector, TRuleLine::Position, TRuleLine::Top, TRuleLine::Left, TRuleLine::Width,
+                         TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor},
+                        menu.WWordWrap);
   else
     AppendMainRule(css, menu, TRuleLine::Selector, TRuleLine::BackgroundColor);
-  AddRuleLines(css, menu,
-               {TRuleLine::WordWrap, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::TextDecoration,
-                TRuleLine::Close, TRuleLine::Empty},
-               menu.WWordWrap);
+  AppendMainRuleLines(css, menu,
+                      {TRuleLine::WordWrap, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::TextDecoration,
+                       TRuleLine::Close, TRuleLine::Empty},
+                      menu.WWordWrap);
   AddRule(css, id + " ul {", {"list-style: none;", "margin: 0;", "padding: 0;"});
   AddRule(css, id + " li {", {});
   AddRule(css, id + " li a{", {"display: block;", "text-decoration: none;", "color:#" + text + ";"});
@@ -333,16 +327,16 @@ void EmitHorizontalMenu(TWObject& component, TBuildState& build) {
   if (!structure) return;
   WriteMenuDiv(menu, *structure, build);
 
-  TLines& css = build.ComponentCssLines;
+  TLineBuffer& css = build.ComponentCssLines;
   const std::string id = "#" + menu.WName;
   const std::string text = ColorToHTML(menu.WTextColor);
   const std::string background = ColorToHTML(menu.WBackgroundColor);
   AppendMainRule(css, menu, TRuleLine::Selector, TRuleLine::Height);
-  css.push_back("z-index:1000;");
-  AddRuleLines(css, menu,
-               {TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor, TRuleLine::WordWrap,
-                TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::Close, TRuleLine::Empty},
-               menu.WWordWrap);
+  css.Add("z-index:1000;");
+  AppendMainRuleLines(css, menu,
+                      {TRuleLine::FontFamily, TRuleLine::FontSize, TRuleLine::BackgroundColor, TRuleLine::WordWrap,
+                       TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle, TRuleLine::Close, TRuleLine::Empty},
+                      menu.WWordWrap);
   AddRule(css, id + " ul {", {"list-style: none;", "margin: 0;", "padding: 0;", "position: relative;"});
   AddRule(css, id + " ul li {", {"margin: 0px -7px 0 0;", "display:inline-block;"});
   AddRule(css, id + " a {",
@@ -363,33 +357,33 @@ void EmitBreadcrumbMenu(TWObject& component, TBuildState& build) {
   const TWMenuStructure* structure = ShownStructure(menu);
   if (!structure) return;
 
-  TLines& html = build.HtmlLines;
+  TLineBuffer& html = build.HtmlLines;
   const std::string page = CurrentPage(build);
   const std::vector<TMenuEntry> entries = Outline(*structure);
   const auto display = [&menu](const std::string& text) { return menu.WMaskHTML ? MaskHTMLText(text) : text; };
   const std::string separator = ReplaceBlankPairs(menu.WSeperator);
-  html.push_back("<div id=\"" + menu.WName + "\">");
-  html.push_back("<ul>");
+  html.Add("<div id=\"", menu.WName, "\">");
+  html.Add("<ul>");
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!LinksTo(entries[i], page)) continue;
     // The entries above this one, from the top of the outline down, each a link.
     const std::vector<std::size_t> path = MenuPathTo(entries, i);
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
       const TMenuEntry& above = entries[path[k]];
-      html.push_back(JoinText({"<li><a href=\"", PageNameOf(above), ".htm\">", display(above.Text), "</a></li>", separator}));
+      html.Add("<li><a href=\"", PageNameOf(above), ".htm\">", display(above.Text), "</a></li>", separator);
     }
-    html.push_back("<li>" + display(entries[i].Text) + "</li>");
+    html.Add("<li>", display(entries[i].Text), "</li>");
   }
-  html.push_back("</ul>");
-  html.push_back("</div>");
+  html.Add("</ul>");
+  html.Add("</div>");
 
-  TLines& css = build.ComponentCssLines;
+  TLineBuffer& css = build.ComponentCssLines;
   const std::string id = "#" + menu.WName;
   AppendMainRule(css, menu, TRuleLine::Selector, TRuleLine::BackgroundColor);
-  AddRuleLines(css, menu,
-               {TRuleLine::WordWrap, TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle,
-                TRuleLine::TextDecoration, TRuleLine::Close, TRuleLine::Empty},
-               menu.WWordWrap);
+  AppendMainRuleLines(css, menu,
+                      {TRuleLine::WordWrap, TRuleLine::Color, TRuleLine::FontWeight, TRuleLine::FontStyle,
+                       TRuleLine::TextDecoration, TRuleLine::Close, TRuleLine::Empty},
+                      menu.WWordWrap);
   AddRule(css, id + " ul {", {"list-style: none;", "margin: 0;", "padding: 0;"});
   AddRule(css, id + " li {", {"display: inline;"});
   AddRule(css, id + " li a{", {"text-decoration: none;"});

@@ -30,47 +30,48 @@ const char* FrameWord(TBorderRules frame) {
   }
 }
 
-void AppendTableRules(TLines& css, const TWTable& table) {
+void AppendTableRules(TLineBuffer& css, const TWTable& table) {
   AppendMainRule(css, table, TRuleLine::Selector, TRuleLine::Left);
   if (!table.WAutoSize) AppendMainRule(css, table, TRuleLine::Width, TRuleLine::Height);
   AppendMainRule(css, table, TRuleLine::FontFamily, TRuleLine::TextDecoration, table.WWordWrap);
-  css.push_back(JoinText({"border-width:", TIntText(table.WBorder), "px;"}));
-  css.emplace_back(table.WCaptionAlign == tlBottom ? "caption-side:bottom;" : "caption-side:top;");
+  css.Add("border-width:", TIntText(table.WBorder), "px;");
+  css.Add(table.WCaptionAlign == tlBottom ? "caption-side:bottom;" : "caption-side:top;");
   if (table.WCellSpacing > 0) {
-    css.push_back(JoinText({"border-spacing:", TIntText(table.WCellSpacing), "px;"}));
-    css.emplace_back("border-collapse: separate;");
+    css.Add("border-spacing:", TIntText(table.WCellSpacing), "px;");
+    css.Add("border-collapse: separate;");
   }
-  css.insert(css.end(), {"}", ""});
-  css.push_back(JoinText({"#", table.WName, " td {"}));
-  css.push_back(JoinText({"vertical-align:", VerticalAlignWord(table.WVAlign), ";"}));
-  css.push_back(JoinText({"padding:", TIntText(table.WCellPadding), "px;"}));
-  css.push_back("}");
-  css.emplace_back();
+  css.AddLines({"}", ""});
+  css.Add("#", table.WName, " td {");
+  css.Add("vertical-align:", VerticalAlignWord(table.WVAlign), ";");
+  css.Add("padding:", TIntText(table.WCellPadding), "px;");
+  css.Add("}");
+  css.Add();
 }
 
 void EmitTable(TWObject& component, TBuildState& build) {
   auto* table = dynamic_cast<TWTable*>(&component);
   if (!table) return;
-  TLines& html = build.HtmlLines;
-  html.push_back(JoinText({"<table id=\"", table->WName, "\" rules=\"", RulesWord(table->WGridLineRules), "\" frame=\"",
-                           FrameWord(table->WBorderRules), "\">"}));
-  if (!table->WCaption.empty()) html.push_back(JoinText({"<caption>", table->WCaption, "</caption>"}));
+  TLineBuffer& html = build.HtmlLines;
+  html.Add("<table id=\"", table->WName, "\" rules=\"", RulesWord(table->WGridLineRules), "\" frame=\"",
+           FrameWord(table->WBorderRules), "\">");
+  if (!table->WCaption.empty()) html.Add("<caption>", table->WCaption, "</caption>");
   for (int row = 0; row < table->WRowCount; ++row) {
-    html.push_back("<tr>");
+    html.Add("<tr>");
     for (int col = 0; col < table->WColCount; ++col) {
       // The content keeps its counts; a missing cell reads as empty all the same.
       const auto r = static_cast<std::size_t>(row);
       const auto c = static_cast<std::size_t>(col);
       const std::string_view cell =
           r < table->WContent.size() && c < table->WContent[r].size() ? std::string_view(table->WContent[r][c]) : "";
-      std::string line = "<td>";
+      std::string& line = html.StartLine();
+      line += "<td>";
       AppendCellText(line, cell, table->WMaskHTML);
       line += "</td>";
-      html.push_back(std::move(line));
+      html.EndLine();
     }
-    html.push_back("</tr>");
+    html.Add("</tr>");
   }
-  html.push_back("</table>");
+  html.Add("</table>");
   AppendTableRules(build.ComponentCssLines, *table);
 }
 

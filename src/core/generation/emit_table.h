@@ -13,7 +13,7 @@ void EmitTable(TWObject& component, TBuildState& build);
 
 // The two CSS rules of a table: the main rule (with border width, caption side and spacing) and
 // the cell rule (vertical alignment and padding). Shared with the data table.
-void AppendTableRules(TLines& css, const TWTable& table);
+void AppendTableRules(TLineBuffer& css, const TWTable& table);
 
 // "none", "rows", "cols", "groups", "all".
 const char* RulesWord(TGridLineRules rules);

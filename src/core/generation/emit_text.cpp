@@ -60,8 +60,9 @@ void EmitLabel(TWObject& component, TBuildState& build) {
   auto* label = dynamic_cast<TWLabel*>(&component);
   if (!label) return;
   const bool link = !label->WLinkURL.empty();
-  build.HtmlLines.push_back(JoinText({"<div id=\"", label->WName, "\">"}));
-  std::string line = "<span>";
+  build.HtmlLines.Add("<div id=\"", label->WName, "\">");
+  std::string& line = build.HtmlLines.StartLine();
+  line += "<span>";
   if (link) {
     line += "<a href=\"";
     line += label->WLinkURL;
@@ -70,19 +71,22 @@ void EmitLabel(TWObject& component, TBuildState& build) {
   AppendDisplayText(line, label->WText, label->WMaskHTML);
   if (link) line += "</a>";
   line += "</span>";
-  build.HtmlLines.push_back(std::move(line));
-  build.HtmlLines.push_back("</div>");
+  build.HtmlLines.EndLine();
+  build.HtmlLines.Add("</div>");
 
-  TLines& css = build.ComponentCssLines;
+  TLineBuffer& css = build.ComponentCssLines;
   AppendMainRule(css, *label, TRuleLine::Selector, TRuleLine::TextAlign);
-  css.push_back("display: table;");
+  css.Add("display: table;");
   AppendMainRule(css, *label, TRuleLine::WordWrap, TRuleLine::Empty, label->WWordWrap);
-  css.push_back(JoinText({"#", label->WName, " span {"}));
-  css.emplace_back("display: table-cell;");
-  css.push_back(JoinText({"vertical-align: ", VerticalAlignWord(label->WVAlign), ";"}));
-  css.push_back("}");
-  css.emplace_back();
-  if (link && !label->WUnderline) css.insert(css.end(), {"#" + label->WName + " span a{", "text-decoration:none;", "}", ""});
+  css.Add("#", label->WName, " span {");
+  css.Add("display: table-cell;");
+  css.Add("vertical-align: ", VerticalAlignWord(label->WVAlign), ";");
+  css.Add("}");
+  css.Add();
+  if (link && !label->WUnderline) {
+    css.Add("#", label->WName, " span a{");
+    css.AddLines({"text-decoration:none;", "}", ""});
+  }
 }
 
 void EmitText(TWObject& component, TBuildState& build) {
@@ -91,7 +95,7 @@ void EmitText(TWObject& component, TBuildState& build) {
   std::string_view rtf = area->RTFText;
   // A control that saves its text as a C string leaves the terminating NUL behind.
   if (!rtf.empty() && rtf.back() == '\0') rtf.remove_suffix(1);
-  build.HtmlLines.push_back(RtfToHtml(rtf, area->WName));
+  build.HtmlLines.Add(RtfToHtml(rtf, area->WName));
   AppendMainRule(build.ComponentCssLines, *area, TRuleLine::Selector, TRuleLine::Height);
   AppendMainRule(build.ComponentCssLines, *area, TRuleLine::Close, TRuleLine::Empty);
 }
@@ -129,26 +133,27 @@ void EmitText2(TWObject& component, TBuildState& build) {
     if (!CreateFolders(options.PictureFolder)) options.PictureFolder.clear();
     if (!options.PictureFolder.empty()) html = ExportRichTextHtml(document, options);
   }
-  build.HtmlLines.push_back(Text2HtmlForPage(std::move(html), pageName, area->WName));
+  build.HtmlLines.Add(Text2HtmlForPage(std::move(html), pageName, area->WName));
 
-  TLines& css = build.ComponentCssLines;
+  TLineBuffer& css = build.ComponentCssLines;
   const std::string& n = area->WName;
   AppendMainRule(css, *area, TRuleLine::Selector, TRuleLine::Height);
-  css.push_back(JoinText({"color:#", ColorToHTML(area->WTextColor), ";"}));
-  css.push_back(JoinText({"background-color:#", ColorToHTML(area->WBackgroundColor), ";"}));
-  css.insert(css.end(), {"}", "", "#" + n + " a {",
-                         area->WLinkUnderline ? "text-decoration:underline;" : "text-decoration:none;", "}"});
+  css.Add("color:#", ColorToHTML(area->WTextColor), ";");
+  css.Add("background-color:#", ColorToHTML(area->WBackgroundColor), ";");
+  css.AddLines({"}", ""});
+  css.Add("#", n, " a {");
+  css.AddLines({area->WLinkUnderline ? "text-decoration:underline;" : "text-decoration:none;", "}"});
   for (const auto& [pseudo, color] : {std::pair<const char*, TColor>{" a:link {", area->WLinkColor},
                                       {" a:visited {", area->WVLinkColor},
                                       {" a:hover {", area->WHLinkColor},
                                       {" a:focus {", area->WFLinkColor},
                                       {" a:active {", area->WALinkColor}})
   {
-    css.push_back(JoinText({"#", n, pseudo}));
-    css.push_back(JoinText({"color:#", ColorToHTML(color), ";"}));
-    css.push_back("}");
+    css.Add("#", n, pseudo);
+    css.Add("color:#", ColorToHTML(color), ";");
+    css.Add("}");
   }
-  css.emplace_back();
+  css.Add();
 }
 
 }  // namespace zindora

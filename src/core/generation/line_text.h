@@ -1,7 +1,7 @@
 #pragma once
 #include <charconv>
+#include <cstring>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,13 +23,38 @@ private:
   std::size_t Size;
 };
 
+// A part of a text as a view. A character array is a string literal: its length is known
+// without searching for its end.
+inline std::string_view PartView(std::string_view part) { return part; }
+template <std::size_t N>
+constexpr std::string_view PartView(const char (&literal)[N]) {
+  return {literal, N - 1};
+}
+
+// Copies the part to `out`; returns the position after it.
+inline char* CopyPart(char* out, std::string_view part) {
+  if (!part.empty()) std::memcpy(out, part.data(), part.size());  // an empty view may point nowhere
+  return out + part.size();
+}
+
+// Appends the parts (string literals, or anything a std::string_view can be made of) one after
+// the other. The text grows once by their whole size and the parts are copied into it: the
+// string's own append is called, and checks the room left, for every part.
+template <class... TParts>
+void AppendText(std::string& text, const TParts&... parts) {
+  if constexpr (sizeof...(TParts) > 0) {
+    const std::size_t old = text.size();
+    text.resize(old + (PartView(parts).size() + ...));
+    char* out = text.data() + old;
+    ((out = CopyPart(out, PartView(parts))), ...);
+  }
+}
+
 // The parts one after the other, as one string.
-inline std::string JoinText(std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (const std::string_view part : parts) size += part.size();
+template <class... TParts>
+std::string JoinText(const TParts&... parts) {
   std::string text;
-  text.reserve(size);
-  for (const std::string_view part : parts) text += part;
+  AppendText(text, parts...);
   return text;
 }
 

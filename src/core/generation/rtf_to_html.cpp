@@ -133,7 +133,7 @@ std::string TRtfToHtml::RtfSpanFor(const std::vector<std::string>& pending) {
       // Colour 0 (the automatic colour) and numbers beyond the table are ignored.
       if (number < 1 || number > static_cast<long long>(Colors.size())) continue;
       const TRgb& rgb = Colors[static_cast<std::size_t>(number - 1)];
-      CurrentColor = JoinText({"#", Hex2(rgb.Red), Hex2(rgb.Green), Hex2(rgb.Blue)});
+      CurrentColor = JoinText("#", Hex2(rgb.Red), Hex2(rgb.Green), Hex2(rgb.Blue));
       attribute = aColor;
       base = &BaseColor;
       current = &CurrentColor;

@@ -9,6 +9,7 @@
 #include "core/base/text_file.h"
 #include "core/ports/ui_port.h"
 #include "core/generation/emit_dispatch.h"
+#include "core/generation/line_text.h"
 #include "core/model/head_texts.h"
 #include "core/model/html_window.h"
 #include "core/model/project_info.h"
@@ -38,21 +39,12 @@ bool EnsureWebsiteFolder(TBuildState& build, const std::string& relative) {
   return false;
 }
 
-// Writes the parts one after the other as one text file (each line followed by CR LF), without
-// first copying them into one list of lines.
-bool WriteLines(TBuildState& build, const std::string& path, std::initializer_list<const TLines*> parts) {
-  std::size_t size = 3;
-  for (const TLines* part : parts)
-    for (const std::string& line : *part) size += line.size() + 2;
-  std::string text;
-  text.reserve(size);
-  text += "\xEF\xBB\xBF";
-  for (const TLines* part : parts)
-    for (const std::string& line : *part) {
-      text += line;
-      text += "\r\n";
-    }
-  if (WriteFileInPlace(path, text)) return true;
+// The byte order mark every text file of the website begins with.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Writes the parts one after the other as one file.
+bool WriteParts(TBuildState& build, const std::string& path, std::initializer_list<std::string_view> parts) {
+  if (WriteFileInPlace(path, parts)) return true;
   ShowError(build.Project, "Fehler beim Schreiben der Datei " + path);
   return false;
 }
@@ -65,7 +57,7 @@ std::string ParentFolder(const std::string& path) {
 
 }  // namespace
 
-TLines ParameterScript(const std::string& d) {
+TLineBuffer ParameterScript(const std::string& d) {
   return {
       "function editParameters()\t{",
       "\tvar i;",
@@ -176,72 +168,69 @@ TLines ParameterScript(const std::string& d) {
 
 void ChainQueries(TBuildState& build, std::size_t bodyLine) {
   if (build.CallbackFunctions.empty()) return;
-  if (bodyLine < build.HtmlLines.size()) build.HtmlLines[bodyLine] = "<body onLoad=\"onloadFunction()\">";
+  build.HtmlLines.Replace(bodyLine, "<body onLoad=\"onloadFunction()\">");
   const std::size_t count = build.CallbackFunctions.size();
+  TLineBuffer& script = build.ScriptLines;
   for (std::size_t j = 0; j < count; ++j) {
-    TLines function = build.CallbackFunctions[j];
+    TLineBuffer function = build.CallbackFunctions[j];
     std::string inserted;
     if (j + 1 < count)
       inserted = "  " + (j + 1 < build.QueryCallLines.size() ? build.QueryCallLines[j + 1] : std::string());
-    else if (!build.LastCallbackLines.empty())
+    else if (!build.LastCallbackLines.Empty())
       inserted = "  lastCallback();";
-    if (!inserted.empty()) function.insert(function.empty() ? function.end() : function.end() - 1, inserted);
-    build.ScriptLines.insert(build.ScriptLines.end(), function.begin(), function.end());
-    build.ScriptLines.emplace_back();
+    if (!inserted.empty()) function.Insert(function.Empty() ? 0 : function.Count() - 1, inserted);
+    script.AddLines(function);
+    script.Add();
   }
-  if (!build.LastCallbackLines.empty()) {
-    build.ScriptLines.emplace_back("function lastCallback() {");
-    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackLines.begin(), build.LastCallbackLines.end());
-    build.ScriptLines.insert(build.ScriptLines.end(), build.LastCallbackTailLines.begin(),
-                             build.LastCallbackTailLines.end());
-    build.ScriptLines.emplace_back("}");
+  if (!build.LastCallbackLines.Empty()) {
+    script.Add("function lastCallback() {");
+    script.AddLines(build.LastCallbackLines);
+    script.AddLines(build.LastCallbackTailLines);
+    script.Add("}");
   }
-  build.ScriptLines.insert(build.ScriptLines.end(),
-                           {"", "function onloadFunction()\t{", "  publicSQL.tablePath = \"ptf/\";",
-                            "  " + (build.QueryCallLines.empty() ? std::string() : build.QueryCallLines[0]), "}"});
+  script.AddLines({"", "function onloadFunction()\t{", "  publicSQL.tablePath = \"ptf/\";"});
+  script.Add("  ", build.QueryCallLines.empty() ? std::string_view() : build.QueryCallLines[0]);
+  script.Add("}");
 }
 
 
 void InsertHeadIncludes(TBuildState& build) {
-  const std::size_t at = std::min(HeadIncludePosition, build.HtmlLines.size());
-  build.HtmlLines.insert(build.HtmlLines.begin() + static_cast<std::ptrdiff_t>(at), build.HeadIncludeLines.begin(),
-                         build.HeadIncludeLines.end());
+  build.HtmlLines.Insert(HeadIncludePosition, build.HeadIncludeLines);
 }
 
 void WritePageDocument(TWHTMLWindow& page, TBuildState& build) {
   build.StartPage(page);
-  build.ScriptHeadLines.emplace_back();
   const std::string& n = page.WName;
-  TLines& html = build.HtmlLines;
-  html.insert(html.end(), {"<!DOCTYPE html>", "<html>", "", "<head>", "<meta charset=\"UTF-8\" />",
-                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"css/" + n + ".css\">",
-                           "<script src=\"javascript/" + n + ".js\" type=\"text/javascript\"></script>",
-                           "<title>" + EffectiveTitle(page) + "</title>",
-                           "<meta name=\"Description\" content=\"" + EffectiveDescription(page) + "\">",
-                           "<meta name=\"author\" content=\"" + EffectiveAuthor(page) + "\">",
-                           "<meta name=\"keywords\" content=\"" + JoinKeywords(EffectiveKeywords(page)) + "\">",
-                           "<meta http-equiv=\"expires\" content=\"" + std::to_string(page.WExpireSeconds) + "\">"});
+  const std::string dataMenuItem = page.WDataMenuItem ? page.WDataMenuItem->WName : std::string();
+  build.ScriptHeadLines.Add("var ActiveDataMenuItem = \"", dataMenuItem, "\";");
+  build.ScriptHeadLines.Add();
+
+  TLineBuffer& html = build.HtmlLines;
+  html.AddLines({"<!DOCTYPE html>", "<html>", "", "<head>", "<meta charset=\"UTF-8\" />"});
+  html.Add("<link rel=\"stylesheet\" type=\"text/css\" href=\"css/", n, ".css\">");
+  html.Add("<script src=\"javascript/", n, ".js\" type=\"text/javascript\"></script>");
+  html.Add("<title>", EffectiveTitle(page), "</title>");
+  html.Add("<meta name=\"Description\" content=\"", EffectiveDescription(page), "\">");
+  html.Add("<meta name=\"author\" content=\"", EffectiveAuthor(page), "\">");
+  html.Add("<meta name=\"keywords\" content=\"", JoinKeywords(EffectiveKeywords(page)), "\">");
+  html.Add("<meta http-equiv=\"expires\" content=\"", TIntText(page.WExpireSeconds), "\">");
   if (!(page.WRobotsFollow && page.WRobotsIndex)) {
     const char* content = page.WRobotsFollow ? "noindex\">" : page.WRobotsIndex ? "nofollow\">" : "nofollow, noindex\">";
-    html.push_back(std::string("<meta name=\"robots\" content=\"") + content);
+    html.Add("<meta name=\"robots\" content=\"", content);
   }
-  html.insert(html.end(), {"</head>", ""});
-  const std::size_t bodyLine = html.size();
-  html.insert(html.end(), {"<body>", ""});
-
-  const std::string dataMenuItem = page.WDataMenuItem ? page.WDataMenuItem->WName : std::string();
-  build.ScriptHeadLines.insert(build.ScriptHeadLines.begin(), "var ActiveDataMenuItem = \"" + dataMenuItem + "\";");
+  html.AddLines({"</head>", ""});
+  const std::size_t bodyLine = html.Count();
+  html.AddLines({"<body>", ""});
 
   EmitComponents(page, build);
 
-  html.insert(html.end(), {"", "</body>", "</html>"});
-  build.PageCssLines.insert(build.PageCssLines.end(),
-                            {"body {", "color:#" + ColorToHTML(page.WTextColor) + ";",
-                             "background-color:#" + ColorToHTML(page.WBGColor) + ";", "}", "", ""});
-  if (page.WDataMenuItem) {
-    const TLines script = ParameterScript(dataMenuItem);
-    build.ScriptLines.insert(build.ScriptLines.end(), script.begin(), script.end());
-  }
+  html.AddLines({"", "</body>", "</html>"});
+  TLineBuffer& css = build.PageCssLines;
+  css.Add("body {");
+  css.Add("color:#", ColorToHTML(page.WTextColor), ";");
+  css.Add("background-color:#", ColorToHTML(page.WBGColor), ";");
+  css.AddLines({"}", "", ""});
+  if (page.WDataMenuItem) build.ScriptLines.AddLines(ParameterScript(dataMenuItem));
   ChainQueries(build, bodyLine);
 }
 
@@ -251,17 +240,17 @@ bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
   if (!TWObject::IsValidWName(n)) return true;
 
   if (!EnsureWebsiteFolder(build, ".")) return false;
-  if (!WriteLines(build, build.WebsitePath(n + ".htm"), {&build.HtmlLines})) return false;
+  if (!WriteParts(build, build.WebsitePath(n + ".htm"), {ByteOrderMark, build.HtmlLines.Text()})) return false;
 
   if (!EnsureWebsiteFolder(build, "css")) return false;
-  if (!WriteLines(build, build.WebsitePath("css\\" + n + ".css"), {&build.PageCssLines, &build.ComponentCssLines}))
+  if (!WriteParts(build, build.WebsitePath("css\\" + n + ".css"),
+                  {ByteOrderMark, build.PageCssLines.Text(), build.ComponentCssLines.Text()}))
     return false;
 
   if (!EnsureWebsiteFolder(build, "javascript")) return false;
   // The declarations, one empty line, then the functions.
-  const TLines separator{std::string()};
-  if (!WriteLines(build, build.WebsitePath("javascript\\" + n + ".js"),
-                  {&build.ScriptHeadLines, &separator, &build.ScriptLines}))
+  if (!WriteParts(build, build.WebsitePath("javascript\\" + n + ".js"),
+                  {ByteOrderMark, build.ScriptHeadLines.Text(), "\r\n", build.ScriptLines.Text()}))
     return false;
 
   for (const TCopyEntry& entry : build.CopyList) {

@@ -60,7 +60,7 @@ void ChainQueries(TBuildState& build, std::size_t bodyLine);
 // The script that a page bound to the data menu entry `dataMenuItemName` gets: it reads the
 // values a data menu link passes in the page address, checks them and puts them into the data
 // views' filters.
-TLines ParameterScript(const std::string& dataMenuItemName);
+TLineBuffer ParameterScript(const std::string& dataMenuItemName);
 
 // The page the browser preview shows: the active window when it is a page; else, among the
 // project's page records in order, the first named "index", then "home", then "Startseite"

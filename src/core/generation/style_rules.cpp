@@ -11,8 +11,6 @@ namespace zindora {
 
 namespace {
 
-std::string Px(const char* property, int value) { return JoinText({property, TIntText(value), "px;"}); }
-
 void AppendCssFontFamily(std::string& text, const std::vector<std::string>& fontList) {
   // A separator before every entry once there is text (an empty first entry adds none).
   const std::size_t start = text.size();
@@ -28,67 +26,72 @@ void AppendCssFontFamily(std::string& text, const std::vector<std::string>& font
   }
 }
 
-std::string DecorationLine(bool underline, bool strikeThrough) {
+const char* DecorationLine(bool underline, bool strikeThrough) {
   if (underline && strikeThrough) return "text-decoration:underline line-through;";
   if (underline) return "text-decoration:underline;";
   if (strikeThrough) return "text-decoration:line-through;";
   return "text-decoration:none;";
 }
 
-// One line of the rule, with the component already looked at as a rectangle and as a text
-// object (none where it is not one).
-std::optional<std::string> RuleLine(const TWPosPageObject& c, const TWRectObject* rect,
-                                    const TWPlaceableRectTextObject* text, TRuleLine line, bool wordWrap) {
+// Appends one line of the rule.
+void AddRuleLine(TLineBuffer& css, const TRuleObject& object, TRuleLine line, bool wordWrap) {
+  const TWPosPageObject& c = object.Object;
+  const TWRectObject* rect = object.Rect;
+  const TWPlaceableRectTextObject* text = object.Text;
   switch (line) {
-    case TRuleLine::Selector: return JoinText({"#", c.WName, " {"});
-    case TRuleLine::Position: return "position:absolute;";
-    case TRuleLine::Top: return Px("top:", c.WTop);
-    case TRuleLine::Left: return Px("left:", c.WLeft);
+    case TRuleLine::Selector: return css.Add("#", c.WName, " {");
+    case TRuleLine::Position: return css.Add("position:absolute;");
+    case TRuleLine::Top: return css.Add("top:", TIntText(c.WTop), "px;");
+    case TRuleLine::Left: return css.Add("left:", TIntText(c.WLeft), "px;");
     case TRuleLine::Width:
-      if (!rect) return std::nullopt;
-      return Px("width:", rect->WWidth);
+      if (rect) css.Add("width:", TIntText(rect->WWidth), "px;");
+      return;
     case TRuleLine::Height:
-      if (!rect) return std::nullopt;
-      return Px("height:", rect->WHeight);
-    case TRuleLine::BackgroundColor: return JoinText({"background-color:#", ColorToHTML(c.WBackgroundColor), ";"});
-    case TRuleLine::WordWrap: return wordWrap ? "white-space:normal;" : "white-space:nowrap;";
-    case TRuleLine::Close: return "}";
-    case TRuleLine::Empty: return "";
+      if (rect) css.Add("height:", TIntText(rect->WHeight), "px;");
+      return;
+    case TRuleLine::BackgroundColor: return css.Add("background-color:#", ColorToHTML(c.WBackgroundColor), ";");
+    case TRuleLine::WordWrap: return css.Add(wordWrap ? "white-space:normal;" : "white-space:nowrap;");
+    case TRuleLine::Close: return css.Add("}");
+    case TRuleLine::Empty: return css.Add();
     default: break;
   }
-  if (!text) return std::nullopt;
+  if (!text) return;
   switch (line) {
     case TRuleLine::FontFamily: {
-      std::string familyLine = "font-family:";
+      std::string& familyLine = css.StartLine();
+      familyLine += "font-family:";
       AppendCssFontFamily(familyLine, text->WFontList);
       familyLine += ';';
-      return familyLine;
+      return css.EndLine();
     }
     case TRuleLine::FontSize:
-      return JoinText({"font-size:", CssNumber(text->WFontSize), SizeUnitCssText(text->WFontUnit), ";"});
-    case TRuleLine::TextAlign: return JoinText({"text-align:", TextAlignWord(text->WHAlign), ";"});
-    case TRuleLine::Color: return JoinText({"color:#", ColorToHTML(text->WTextColor), ";"});
-    case TRuleLine::FontWeight: return text->WBold ? "font-weight:bold;" : "font-weight:normal;";
-    case TRuleLine::FontStyle: return text->WCursive ? "font-style:italic;" : "font-style:normal;";
-    case TRuleLine::TextDecoration: return DecorationLine(text->WUnderline, text->WStrikeThrough);
-    default: return std::nullopt;
+      return css.Add("font-size:", CssNumber(text->WFontSize), SizeUnitCssText(text->WFontUnit), ";");
+    case TRuleLine::TextAlign: return css.Add("text-align:", TextAlignWord(text->WHAlign), ";");
+    case TRuleLine::Color: return css.Add("color:#", ColorToHTML(text->WTextColor), ";");
+    case TRuleLine::FontWeight: return css.Add(text->WBold ? "font-weight:bold;" : "font-weight:normal;");
+    case TRuleLine::FontStyle: return css.Add(text->WCursive ? "font-style:italic;" : "font-style:normal;");
+    case TRuleLine::TextDecoration: return css.Add(DecorationLine(text->WUnderline, text->WStrikeThrough));
+    default: return;
   }
 }
 
 }  // namespace
 
 std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line, bool wordWrap) {
-  return RuleLine(c, dynamic_cast<const TWRectObject*>(&c), dynamic_cast<const TWPlaceableRectTextObject*>(&c), line,
-                  wordWrap);
+  TLineBuffer css;
+  AppendMainRuleLines(css, c, {line}, wordWrap);
+  if (css.Empty()) return std::nullopt;
+  return std::string(css[0]);
 }
 
-void AppendMainRule(TLines& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap) {
-  // The kind is looked up once for the whole rule, not for every line.
-  const auto* rect = dynamic_cast<const TWRectObject*>(&c);
-  const auto* text = dynamic_cast<const TWPlaceableRectTextObject*>(&c);
+void AppendMainRule(TLineBuffer& css, const TRuleObject& c, TRuleLine from, TRuleLine to, bool wordWrap) {
   for (int line = static_cast<int>(from); line <= static_cast<int>(to); ++line)
-    if (auto ruleLine = RuleLine(c, rect, text, static_cast<TRuleLine>(line), wordWrap))
-      css.push_back(std::move(*ruleLine));
+    AddRuleLine(css, c, static_cast<TRuleLine>(line), wordWrap);
+}
+
+void AppendMainRuleLines(TLineBuffer& css, const TRuleObject& c, std::initializer_list<TRuleLine> lines,
+                         bool wordWrap) {
+  for (const TRuleLine line : lines) AddRuleLine(css, c, line, wordWrap);
 }
 
 const char* TextAlignWord(TAlignment align) {
@@ -219,9 +222,8 @@ std::string ScriptStringText(std::string_view text, char quote) {
 void EmitHTMLToTextScript(TBuildState& build) {
   if (build.Flags.HTMLToTextWritten) return;
   build.Flags.HTMLToTextWritten = true;
-  build.ScriptLines.insert(build.ScriptLines.end(), {"function HTMLToText(h) {",
-                                                    "  var d = document.createElement(\"div\");",
-                                                    "  d.innerHTML = h;", "  return d.innerText;", "}", ""});
+  build.ScriptLines.AddLines({"function HTMLToText(h) {", "  var d = document.createElement(\"div\");",
+                              "  d.innerHTML = h;", "  return d.innerText;", "}", ""});
 }
 
 }  // namespace zindora

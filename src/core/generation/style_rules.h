@@ -1,9 +1,13 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "core/components/rect_object.h"
+#include "core/components/rect_text_object.h"
 #include "core/components/text_alignment.h"
 #include "core/generation/build_state.h"
 
@@ -42,8 +46,45 @@ enum class TRuleLine {
 // kind's own word-wrap flag, used by the word-wrap line only.
 std::optional<std::string> MainRuleLine(const TWPosPageObject& c, TRuleLine line, bool wordWrap = false);
 
+// A component looked at as a rectangle and as a text object (none where it is not one), as
+// the lines of its rule need it.
+struct TRuleObject {
+  const TWPosPageObject& Object;
+  const TWRectObject* Rect;
+  const TWPlaceableRectTextObject* Text;
+};
+
+// The component as a TRuleObject: known from its type where the type tells, looked up only
+// where it does not (a lookup walks the component's class chain, and a page has thousands of
+// rules).
+template <class T>
+TRuleObject RuleObject(const T& c) {
+  const TWRectObject* rect = nullptr;
+  if constexpr (std::is_base_of_v<TWRectObject, T>)
+    rect = &c;
+  else
+    rect = dynamic_cast<const TWRectObject*>(&c);
+  const TWPlaceableRectTextObject* text = nullptr;
+  if constexpr (std::is_base_of_v<TWPlaceableRectTextObject, T>)
+    text = &c;
+  else
+    text = dynamic_cast<const TWPlaceableRectTextObject*>(&c);
+  return {c, rect, text};
+}
+
 // Appends the lines `from` to `to` (both included) of the main rule of `c`.
-void AppendMainRule(TLines& css, const TWPosPageObject& c, TRuleLine from, TRuleLine to, bool wordWrap = false);
+void AppendMainRule(TLineBuffer& css, const TRuleObject& c, TRuleLine from, TRuleLine to, bool wordWrap = false);
+template <class T>
+void AppendMainRule(TLineBuffer& css, const T& c, TRuleLine from, TRuleLine to, bool wordWrap = false) {
+  AppendMainRule(css, RuleObject(c), from, to, wordWrap);
+}
+// Appends the given lines of the main rule of `c`, in the order given.
+void AppendMainRuleLines(TLineBuffer& css, const TRuleObject& c, std::initializer_list<TRuleLine> lines,
+                         bool wordWrap = false);
+template <class T>
+void AppendMainRuleLines(TLineBuffer& css, const T& c, std::initializer_list<TRuleLine> lines, bool wordWrap = false) {
+  AppendMainRuleLines(css, RuleObject(c), lines, wordWrap);
+}
 
 // "left", "right", "center" by the alignment ("left" for a value outside the enumeration).
 const char* TextAlignWord(TAlignment align);
