@@ -82,6 +82,21 @@ TEST_F(SiteBuild, APageBoundToADataMenuEntryDeclaresItAndReadsItsParameters) {
   Page->WDataMenuItem = nullptr;
 }
 
+// A head text with a line break is split into lines when a memo's text is; the load function
+// still goes to the body line, not to a line of the head.
+TEST_F(SiteBuild, TheLoadFunctionFindsTheBodyBehindAHeadTextOfSeveralLines) {
+  Page->WTitle = "Erste\nZweite\r\nDritte";
+  Place<TWMemo>("Notiz").WText = "a";
+  WritePageDocument(*Page, Build);
+  ASSERT_EQ(Build.HtmlLines[Build.BodyLine], "<body>");
+  Build.QueryCallLines = {"publicSQL.query(\"SELECT a FROM x\", \"Q1Init\");"};
+  Build.CallbackFunctions = {{"function Q1Init(t) {", "}"}};
+  ChainQueries(Build, Build.BodyLine);
+  EXPECT_EQ(Build.HtmlLines[Build.BodyLine], "<body onLoad=\"onloadFunction()\">");
+  EXPECT_EQ(Build.HtmlLines[Build.BodyLine - 2], "</head>");
+  EXPECT_EQ(Build.HtmlLines[8], "Zweite");
+}
+
 TEST_F(SiteBuild, QueriesAreChainedFromTheLoadFunction) {
   WritePageDocument(*Page, Build);
   const std::size_t bodyLine = 14;

@@ -14,6 +14,7 @@ void TBuildState::StartPage(TWHTMLWindow& page) {
   Page = &page;
   HtmlLines.Clear();
   HtmlLinesWithoutBreaks = 0;
+  BodyLine = 0;
   PageCssLines.Clear();
   ComponentCssLines.Clear();
   ScriptHeadLines.Clear();

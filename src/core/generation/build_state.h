@@ -55,6 +55,8 @@ public:
   // HtmlLines before this index hold no line break: a memo splits all lines before it, and
   // emitters only append to HtmlLines, so the next memo searches only the lines after.
   std::size_t HtmlLinesWithoutBreaks = 0;
+  // Where the page's "<body>" line stands in HtmlLines.
+  std::size_t BodyLine = 0;
   TLineBuffer PageCssLines;       // top of the style sheet: the page-wide body rule
   TLineBuffer ComponentCssLines;  // the style sheet after PageCssLines: the components' rules
   TLineBuffer ScriptHeadLines;    // top of the script: declarations

@@ -48,11 +48,13 @@ void EmitCheckable(TWCheckableObject& box, const char* inputType, TBuildState& b
 
 }  // namespace
 
-void AppendTextAsLines(TLineBuffer& lines, const std::string& text, std::size_t firstUnchecked) {
+std::size_t AppendTextAsLines(TLineBuffer& lines, const std::string& text, std::size_t firstUnchecked,
+                              std::size_t follow) {
   // Joining with line breaks and splitting again changes only the lines that hold a line break
   // themselves; every line break ends a line.
-  lines.SplitLineBreaks(firstUnchecked);
+  follow = lines.SplitLineBreaks(firstUnchecked, follow);
   lines.AddText(text);
+  return follow;
 }
 
 void EmitFormOpen(TWObject& component, TBuildState& build) {
@@ -108,8 +110,9 @@ void EmitMemo(TWObject& component, TBuildState& build) {
   build.HtmlLines.Add("<textarea id=\"", memo->WName, "\" name=\"", memo->WName, "\" cols=\"",
                       TIntText(memo->WCols), "\" rows=\"", TIntText(memo->WRows), "\" maxlength=\"",
                       TIntText(memo->WMaxLength), "\" wrap=", wrap, mode, ">");
-  AppendTextAsLines(build.HtmlLines, memo->WMaskHTML ? MaskAmpersands(memo->WText) : memo->WText,
-                    build.HtmlLinesWithoutBreaks);
+  // A head text with a line break becomes several lines here: the body line moves down with it.
+  build.BodyLine = AppendTextAsLines(build.HtmlLines, memo->WMaskHTML ? MaskAmpersands(memo->WText) : memo->WText,
+                                     build.HtmlLinesWithoutBreaks, build.BodyLine);
   build.HtmlLinesWithoutBreaks = build.HtmlLines.Count();
   build.HtmlLines.Add("</textarea>");
   AppendControlRule(build.ComponentCssLines, *memo);

@@ -24,6 +24,8 @@ void EmitButton(TWObject& component, TBuildState& build);
 // one text and split into lines again (so a final line break adds no empty line). The lines
 // before `firstUnchecked` are known to hold no line break and are not searched again; afterwards
 // no line holds one.
-void AppendTextAsLines(TLineBuffer& lines, const std::string& text, std::size_t firstUnchecked = 0);
+// Returns where the line at `follow` stands afterwards.
+std::size_t AppendTextAsLines(TLineBuffer& lines, const std::string& text, std::size_t firstUnchecked = 0,
+                              std::size_t follow = 0);
 
 }  // namespace zindora

@@ -86,7 +86,7 @@ std::size_t CountBreakCharacters(const char* text, std::size_t size) {
 
 }  // namespace
 
-void TLineBuffer::SplitLineBreaks(std::size_t first) {
+std::size_t TLineBuffer::SplitLineBreaks(std::size_t first, std::size_t follow) {
   // The lines with a break, found a block of lines at a time: a page has thousands of lines
   // and only the few that hold a text the user typed can have one.
   constexpr std::size_t block = 64;
@@ -98,7 +98,12 @@ void TLineBuffer::SplitLineBreaks(std::size_t first) {
       if (HoldBreaks(i, i + 1)) broken.push_back(i);
   }
   // From the last to the first, so that the lines before each keep their places.
-  for (auto line = broken.rbegin(); line != broken.rend(); ++line) SplitLine(*line);
+  for (auto line = broken.rbegin(); line != broken.rend(); ++line) {
+    const std::size_t before = Count();
+    SplitLine(*line);
+    if (*line < follow) follow += Count() - before;
+  }
+  return follow;
 }
 
 bool TLineBuffer::HoldBreaks(std::size_t from, std::size_t to) const {

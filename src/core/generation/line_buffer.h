@@ -58,8 +58,8 @@ public:
 
   // Splits each line from `first` on that holds a line break into the lines the breaks
   // separate (CR LF, a lone CR and a lone LF each end one): the text stays the same but for
-  // every break written as CR LF.
-  void SplitLineBreaks(std::size_t first = 0);
+  // every break written as CR LF. Returns where the line at `follow` stands afterwards.
+  std::size_t SplitLineBreaks(std::size_t first = 0, std::size_t follow = 0);
 
   // Empties the buffer; its memory is kept for the lines that follow.
   void Clear() {

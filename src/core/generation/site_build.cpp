@@ -219,7 +219,7 @@ void WritePageDocument(TWHTMLWindow& page, TBuildState& build) {
     html.Add("<meta name=\"robots\" content=\"", content);
   }
   html.AddLines({"</head>", ""});
-  const std::size_t bodyLine = html.Count();
+  build.BodyLine = html.Count();
   html.AddLines({"<body>", ""});
 
   EmitComponents(page, build);
@@ -231,7 +231,7 @@ void WritePageDocument(TWHTMLWindow& page, TBuildState& build) {
   css.Add("background-color:#", ColorToHTML(page.WBGColor), ";");
   css.AddLines({"}", "", ""});
   if (page.WDataMenuItem) build.ScriptLines.AddLines(ParameterScript(dataMenuItem));
-  ChainQueries(build, bodyLine);
+  ChainQueries(build, build.BodyLine);
 }
 
 bool WritePageFiles(TWHTMLWindow& page, TBuildState& build) {
