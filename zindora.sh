@@ -69,7 +69,9 @@ run_tests() {
       ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" ;;
     --sanitize)
       local folder="$ROOT/build-sanitize"
-      build "$folder" -DZINDORA_SANITIZE=ON
+      # -O1 with line tables only: the checked build compiles faster, and its reports still name
+      # file and line.
+      build "$folder" -DZINDORA_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
       # Leaks of the toolkit's font and display libraries are theirs, not ours.
       ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1" \
         LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/leaks.supp:print_suppressions=0" \
