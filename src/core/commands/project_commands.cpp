@@ -157,20 +157,23 @@ void TProjectCommands::ReopenWindows(bool templates) {
   }
   const TPageInfoList& records = templates ? Prj.TemplateInfoList : Prj.PageInfoList;
   const TWindowList& open = templates ? Prj.TemplateList : Prj.PageList;
-  // A window saved elsewhere since the desktop file was written is not reopened.
-  const auto recordOf = [&](const std::string& line) -> const TPageInfo* {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) return nullptr;
-    const TPageInfo* record = records.Find(line.substr(0, equals));
-    return record && record->FileName == line.substr(equals + 1) ? record : nullptr;
+  // The windows to reopen, once: a window saved elsewhere since the desktop file was written is
+  // not reopened, nor one open already. Their files are read and parsed ahead on a second thread
+  // while the windows before them take their components.
+  struct TToOpen {
+    std::string Name;
+    std::string FileName;
   };
-  // The files are read and parsed one ahead on a second thread while the windows before them
-  // take their components.
+  std::vector<TToOpen> toOpen;
   std::vector<std::string> paths;
   for (const std::string& line : lines) {
-    const TPageInfo* record = recordOf(line);
-    if (!record) continue;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    std::string name = line.substr(0, equals);
+    const TPageInfo* record = records.Find(name);
+    if (!record || record->FileName != line.substr(equals + 1) || open.Find(name)) continue;
     if (std::string path = PageFiles.FilePath(record->FileName); !path.empty()) paths.push_back(std::move(path));
+    toOpen.push_back({std::move(name), record->FileName});
   }
   std::optional<TJSONReadAhead> readAhead;
   if (paths.size() > 1) readAhead.emplace(std::move(paths));
@@ -179,12 +182,10 @@ void TProjectCommands::ReopenWindows(bool templates) {
     ~TReadAheadInUse() { Files.ReadAhead = nullptr; }
   } inUse{PageFiles};
   PageFiles.ReadAhead = readAhead ? &*readAhead : nullptr;
-  for (const std::string& line : lines) {
-    const TPageInfo* record = recordOf(line);
-    const std::string name = line.substr(0, line.find('='));
-    if (!record || open.Find(name)) continue;
-    if (std::unique_ptr<TWHTMLWindow> window = LoadRecordWindow(templates, name, record->FileName))
-      AddOpenedWindow(std::move(window));
+  for (const TToOpen& window : toOpen) {
+    if (open.Find(window.Name)) continue;  // named twice in the desktop file
+    if (std::unique_ptr<TWHTMLWindow> opened = LoadRecordWindow(templates, window.Name, window.FileName))
+      AddOpenedWindow(std::move(opened));
   }
 }
 
