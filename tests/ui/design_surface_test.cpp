@@ -14,7 +14,9 @@
 
 #include "core/commands/project_commands.h"
 #include "core/commands/session.h"
+#include "core/components/bar_chart.h"
 #include "core/components/button.h"
+#include "core/components/chart_layout.h"
 #include "core/components/edit.h"
 #include "core/components/label.h"
 #include "core/components/table.h"
@@ -353,6 +355,77 @@ class TestDesignSurface : public QObject {
     PaintDesignLook(painter, *object, r, QString(), cache);
     painter.end();
     QVERIFY(drawn == expected);
+  }
+
+  // Each bar's value stands in a box on white at the bar's end, upright or turned, when the chart
+  // asks for value marks; without them no white shows on the coloured chart.
+  void valueMarksStandOnWhiteAtTheBarEnds_data() {
+    QTest::addColumn<bool>("upright");
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("upright bars") << true << false;
+    QTest::newRow("upright bars, turned marks") << true << true;
+    QTest::newRow("lying bars") << false << false;
+    QTest::newRow("lying bars, turned marks") << false << true;
+  }
+  void valueMarksStandOnWhiteAtTheBarEnds() {
+    QFETCH(bool, upright);
+    QFETCH(bool, turned);
+    TProgInfo progInfo{"/opt/zindora/"};
+    TPrjInfo project{progInfo};
+    TFakeMetrics metrics;
+    project.Metrics = &metrics;
+    TWHTMLPage page(project);
+    TWBarChart chart(page, 0, 0, 300, 240);
+    chart.WBackgroundColor = 0x00ccddee;
+    chart.WLegend = false;
+    chart.WVerticalBars = upright;
+    chart.WValueToBarVertical = turned;
+    chart.WStepLineColor = 0x0000ff00;
+    chart.SetDataItems({{"A", 10, 0x000000ff}, {"B", 25, 0x00ff0000}, {"C", 40, 0x00ff00ff}});
+    const auto picture = [&](bool marks) {
+      chart.WValueToBar = marks;
+      QImage image(QSize(300, 240), QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::black);
+      QPainter painter(&image);
+      TLookCache cache;
+      PaintDesignLook(painter, chart, QRect(0, 0, 300, 240), QString(), cache);
+      return image;
+    };
+    const auto whites = [](const QImage& image) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(Qt::white);
+      return n;
+    };
+    QCOMPARE(whites(picture(false)), 0);
+    const QImage drawn = picture(true);
+    QVERIFY(whites(drawn) > 0);
+    const TChartLayout L(chart, project.FormatSettings, metrics.PixelsPerInch(), "Arial",
+                         [&metrics](const std::string& text, const TDesignFont& font) { return metrics.TextWidth(text, font); });
+    const QColor line(0, 0xff, 0);
+    for (std::size_t i = 0; i < L.Count; ++i) {
+      const int length = static_cast<int>(L.Length(L.Plotted[i]));
+      const int valW = static_cast<int>(L.ValW[i]);
+      if (upright) {
+        const int x = static_cast<int>(L.Left + L.Bd / 2 + L.Bw / 2 + static_cast<long long>(i) * (L.Bd + L.Bw));
+        const int y = static_cast<int>(L.Bottom) - length;
+        QCOMPARE(drawn.pixelColor(x, y - 3), line);  // the line from the bar to its mark
+        if (!turned) {
+          const int top = y - 5 - static_cast<int>(L.FontPx) - 1;
+          QCOMPARE(drawn.pixelColor(x - valW / 2 - 1, top + 3), line);  // the box's left edge
+          QCOMPARE(drawn.pixelColor(x - valW / 2, top + 1), QColor(Qt::white));
+        }
+      } else {
+        const int y = static_cast<int>(L.Bottom - L.Bd / 2 - L.Bw / 2 - static_cast<long long>(L.Count - 1 - i) * (L.Bd + L.Bw));
+        const int x = static_cast<int>(L.Left) + length;
+        QCOMPARE(drawn.pixelColor(x + 3, y), line);
+        if (!turned) {
+          const int top = y - (static_cast<int>(L.FontPx) + 1) / 2 - 1;
+          QCOMPARE(drawn.pixelColor(x + 4, top + 3), line);
+          QCOMPARE(drawn.pixelColor(x + 5, top + 1), QColor(Qt::white));
+        }
+      }
+    }
   }
 
   // The surface's vertical scroll bar is drawn in bands (no hand-over to Qt's painting threads);

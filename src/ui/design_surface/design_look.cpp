@@ -226,6 +226,53 @@ void PaintTable(QPainter& p, const TWTable& o, const QRect& r) {
   }
 }
 
+// Each bar's value in a box on white at the bar's end, joined to it by a short line, upright or
+// turned a quarter as the chart script writes it.
+void PaintValueMarks(QPainter& p, const TWBarChart& o, const TChartLayout& L, const QRect& r, const QFontMetrics& fm,
+                     const QColor& text, const QColor& line) {
+  const auto Mark = [&](long long x, long long y, int angle, long long bx, long long by, long long bw, long long bh,
+                        long long tx, long long ty, const std::string& s) {
+    p.save();
+    p.translate(r.left() + static_cast<int>(x), r.top() + static_cast<int>(y));
+    p.rotate(angle);
+    p.setPen(line);
+    p.setBrush(Qt::white);
+    p.drawRect(static_cast<int>(bx), static_cast<int>(by), static_cast<int>(bw), static_cast<int>(bh));
+    p.setPen(text);
+    p.drawText(QPoint(static_cast<int>(tx), static_cast<int>(ty) - fm.descent()), Q(s));
+    p.restore();
+  };
+  if (o.WVerticalBars) {
+    long long x = L.Left + L.Bd / 2 + L.Bw / 2;
+    for (std::size_t i = 0; i < L.Count; ++i) {
+      const long long valW = L.ValW[i], y = L.Bottom - L.Length(L.Plotted[i]);
+      p.setPen(line);
+      p.drawLine(r.left() + static_cast<int>(x), r.top() + static_cast<int>(y), r.left() + static_cast<int>(x),
+                 r.top() + static_cast<int>(y - 5));
+      if (!o.WValueToBarVertical)
+        Mark(x, y, 0, -valW / 2 - 1, -5 - L.FontPx - 1, valW + 1, L.FontPx + 2, -valW / 2 + 1, -4, L.ValueTexts[i]);
+      else
+        Mark(x, y, 270, 5, -(L.FontPx - L.FontPx / 2) - 2, valW + 2, L.FontPx + 4, 7, L.FontPx / 2 + 1,
+             L.ValueTexts[i]);
+      x += L.Bd + L.Bw;
+    }
+  } else {
+    long long y = L.Bottom - L.Bd / 2 - L.Bw / 2;
+    for (std::size_t i = L.Count; i-- > 0;) {
+      const long long valW = L.ValW[i], x = L.Left + L.Length(L.Plotted[i]);
+      p.setPen(line);
+      p.drawLine(r.left() + static_cast<int>(x), r.top() + static_cast<int>(y), r.left() + static_cast<int>(x + 5),
+                 r.top() + static_cast<int>(y));
+      if (!o.WValueToBarVertical)
+        Mark(x + 5, y, 0, -1, -(L.FontPx + 1) / 2 - 1, valW + 2, L.FontPx + 2, 0, L.FontPx / 2 + 1, L.ValueTexts[i]);
+      else
+        Mark(x + 5, y, 90, -(valW / 2) - 1, -L.FontPx - 4, valW + 1, L.FontPx + 4, -(valW / 2) + 1, -1,
+             L.ValueTexts[i]);
+      y -= L.Bd + L.Bw;
+    }
+  }
+}
+
 // The design chart is drawn from the layout the website's chart script draws from: plot frame,
 // legend, step lines and their labels, bar labels, bars and header and footer in the same places.
 void PaintBarChart(QPainter& p, const TWBarChart& o, const QRect& r) {
@@ -303,6 +350,7 @@ void PaintBarChart(QPainter& p, const TWBarChart& o, const QRect& r) {
       p.drawRect(X(L.Left + 1), Y(y), static_cast<int>(length - 1), static_cast<int>(L.Bw));
     }
   }
+  if (o.WValueToBar) PaintValueMarks(p, o, L, r, fm, text, stepLine);
   if (L.HasLegend() && !(L.LegendAtTopOrBottom() && L.LegendColumns == 0)) {
     long long x = 0, y = L.Margin + (L.Header() ? L.FontPx + L.C3 : 0);
     switch (L.Align) {
