@@ -11,6 +11,8 @@
 // Runs on the platform Qt is given (QT_QPA_PLATFORM=offscreen without a display). Times are the
 // median of several rounds (15 for opening); opening is also given in CPU time (the process with
 // all its threads), which a busy machine disturbs much less than the wall-clock time.
+// `--open [ROUNDS]` measures opening only, in ROUNDS rounds (for a profiler: the difference of
+// two round counts is what the rounds after the first cost).
 //
 // Figures (RelWithDebInfo, offscreen, 2 shared cores with a load of about 7 from other builds;
 // three alternating runs of each):
@@ -41,7 +43,9 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/components/bar_chart.h"
@@ -187,7 +191,8 @@ int main(int argc, char** argv) {
   }
 
   // Opening takes a few milliseconds: more rounds keep its median steady on a busy machine.
-  const int openRounds = 15, rounds = 5;
+  const bool openOnly = argc > 1 && std::string(argv[1]) == "--open";
+  const int openRounds = openOnly && argc > 2 ? std::max(1, std::atoi(argv[2])) : 15, rounds = 5;
   std::vector<double> readCompose, open, readComposeCpu, openCpu;
   TObjectInspector inspector(&ui);
   TBenchHost host(inspector);
@@ -224,6 +229,8 @@ int main(int argc, char** argv) {
   const double rcCpu = Median(readComposeCpu), opCpu = Median(openCpu);
   std::printf("  in CPU time: read and compose %.1f ms, open %.1f ms, open/read-compose %.2f\n", rcCpu, opCpu,
               opCpu / rcCpu);
+  // Opening alone, for a profiler.
+  if (openOnly) return 0;
 
   TWHTMLPage page(project);
   page.WName = "Gross";

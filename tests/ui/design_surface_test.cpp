@@ -355,9 +355,10 @@ class TestDesignSurface : public QObject {
     QVERIFY(drawn == expected);
   }
 
-  // The surface's vertical scroll bar is drawn in bands (no hand-over to Qt's painting threads);
-  // its scroll bars must show the very pixels the application's style draws, long and short, at
-  // either end.
+  // The surface's scroll bars are drawn without hand-overs to Qt's painting threads, from
+  // pictures kept while their look stays; they must show the very pixels the application's
+  // style draws, long and short, at either end and in the middle, also when a bar moves and
+  // comes back, or another bar of the same size is drawn.
   void scrollBarsLookAsTheStyleDraws_data() {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<int>("length");
@@ -366,6 +367,9 @@ class TestDesignSurface : public QObject {
     QTest::newRow("vertical, at the end") << Qt::Vertical << 500 << 1000;
     QTest::newRow("vertical, one band") << Qt::Vertical << 60 << 0;
     QTest::newRow("horizontal, long") << Qt::Horizontal << 1217 << 0;
+    QTest::newRow("horizontal, in the middle") << Qt::Horizontal << 1217 << 500;
+    QTest::newRow("horizontal, at the end") << Qt::Horizontal << 700 << 1000;
+    QTest::newRow("horizontal, short") << Qt::Horizontal << 60 << 0;
   }
   void scrollBarsLookAsTheStyleDraws() {
     QFETCH(Qt::Orientation, orientation);
@@ -374,20 +378,33 @@ class TestDesignSurface : public QObject {
     QObject owner;
     QStyle* banded = TBandedScrollStyle::Make(&owner);
     QVERIFY(banded);
-    const auto picture = [&](QStyle* style) {
-      QScrollBar bar(orientation);
-      if (style) bar.setStyle(style);
+    const auto makeBar = [&](QScrollBar& bar) {
       const QSize hint = bar.sizeHint();
       bar.resize(orientation == Qt::Vertical ? QSize(hint.width(), length) : QSize(length, hint.height()));
       bar.setRange(0, 1000);
       bar.setPageStep(300);
-      bar.setValue(value);
+    };
+    const auto plain = [&](int at) {
+      QScrollBar bar(orientation);
+      makeBar(bar);
+      bar.setValue(at);
       return bar.grab().toImage();
     };
-    const QImage drawn = picture(banded);
-    const QImage expected = picture(nullptr);
-    QCOMPARE(drawn.size(), expected.size());
-    QVERIFY(drawn == expected);
+    QScrollBar bar(orientation), twin(orientation);
+    for (QScrollBar* b : {&bar, &twin}) {
+      b->setStyle(banded);
+      b->setAutoFillBackground(true);
+      makeBar(*b);
+    }
+    const int other = value == 0 ? 1000 : 0;
+    for (const int at : {value, other, value}) {
+      bar.setValue(at);
+      const QImage drawn = bar.grab().toImage(), expected = plain(at);
+      QCOMPARE(drawn.size(), expected.size());
+      QVERIFY2(drawn == expected, qPrintable(QStringLiteral("at %1").arg(at)));
+    }
+    twin.setValue(value);
+    QVERIFY(twin.grab().toImage() == plain(value));
   }
 };
 

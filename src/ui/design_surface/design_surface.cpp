@@ -46,7 +46,14 @@ TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString
     : QScrollArea(parent), EditedWindow(window), Host(host), ProjectFolder(std::move(projectDir)) {
   setObjectName(QStringLiteral("ScrollBox"));
   setWidgetResizable(false);
-  if (QStyle* bar = TBandedScrollStyle::Make(this)) verticalScrollBar()->setStyle(bar);
+  if (QStyle* bars = TBandedScrollStyle::Make(this)) {
+    // Filled with their background before they are drawn, as the band drawing asks; the area
+    // behind them shows that colour already.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+      bar->setStyle(bars);
+      bar->setAutoFillBackground(true);
+    }
+  }
   PageArea = new TPageDesktop(*this, nullptr);
   setWidget(PageArea);
   SelectionFrame = new TSelectionFrame(*this, PageArea);
