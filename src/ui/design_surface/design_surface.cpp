@@ -60,7 +60,9 @@ TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString
   BandWidget = new QRubberBand(QRubberBand::Rectangle, PageArea);
   BandWidget->setObjectName(QStringLiteral("RubberBand"));
   FitDesktop();
-  Build();
+  // Hidden, it does not know its size yet: the controls come with the resize before it is
+  // first shown.
+  if (isVisible()) Build();
   PaintFrame();
   // Components scrolled into view get their controls then.
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Build(); });
@@ -81,6 +83,8 @@ void TDesignSurface::Build(const TWObject* needed) {
   // all it holds), so that a large page opens as fast as a small one; the others get theirs
   // when they are scrolled near, or when they are needed (selected, opened for typing).
   const QRect live = LiveArea();
+  // Scrolled or resized within what was looked at, with the model as it was: nothing is new.
+  if (!needed && Covered && Covered->contains(live)) return;
   const TWObject* neededTop = needed;
   while (neededTop && neededTop->Parent && neededTop->Parent != &EditedWindow) neededTop = neededTop->Parent;
   const auto& list = EditedWindow.PageComponents;
@@ -108,6 +112,7 @@ void TDesignSurface::Build(const TWObject* needed) {
     again = waiting && madeContainer;
     rounds = rounds || again;
   }
+  Covered = live;
   if (made.empty()) return;
   Stack(made, rounds);
 }
@@ -185,6 +190,16 @@ void TDesignSurface::RemoveControl(TWObject* object) {
 
 void TDesignSurface::Changed(const TChange& change) {
   TWObject* object = change.Object;
+  switch (change.Kind) {
+    case ckObjectAdded:
+    case ckObjectRemoved:
+    case ckObjectChanged:
+    case ckObjectsReordered:
+      Covered.reset();
+      Extent.reset();
+      break;
+    default: break;
+  }
   switch (change.Kind) {
     case ckObjectAdded:
       if (object && !object->IsPageWindow() && object->PageWindow() == &EditedWindow && !ControlOf(object)) {
@@ -419,14 +434,17 @@ void TDesignSurface::resizeEvent(QResizeEvent* event) {
 
 void TDesignSurface::FitDesktop() {
   // From the model: components far from the view have no control yet.
-  QSize size = viewport()->size();
-  for (const auto& component : EditedWindow.PageComponents) {
-    if (!component || component->Parent != &EditedWindow) continue;
-    if (const auto bounds = ControlBounds(*component)) {
-      const QRect box = ToQRect(*bounds);
-      size = size.expandedTo(QSize(box.right() + 20, box.bottom() + 20));
+  if (!Extent) {
+    Extent = QSize(0, 0);
+    for (const auto& component : EditedWindow.PageComponents) {
+      if (!component || component->Parent != &EditedWindow) continue;
+      if (const auto bounds = ControlBounds(*component)) {
+        const QRect box = ToQRect(*bounds);
+        Extent = Extent->expandedTo(QSize(box.right() + 20, box.bottom() + 20));
+      }
     }
   }
+  const QSize size = viewport()->size().expandedTo(*Extent);
   if (PageArea->size() != size) PageArea->resize(size);
 }
 

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QString>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +114,10 @@ class TDesignSurface : public QScrollArea {
   TWObject* GestureObject = nullptr;
   QPointer<TInPlaceTextEditor> OpenTextEditor;
   bool BuildPending = false;  // a look for components come into view is queued
+  // What the components asked for when they were last looked at; none once the model changed
+  // since: the live area every component of which has its control, and the page area's size.
+  std::optional<QRect> Covered;
+  std::optional<QSize> Extent;
 };
 
 }  // namespace zindora
