@@ -16,6 +16,7 @@
 #include "core/commands/session.h"
 #include "core/components/button.h"
 #include "core/components/edit.h"
+#include "core/components/form.h"
 #include "core/components/label.h"
 #include "core/components/table.h"
 #include "core/data/data_label.h"
@@ -281,6 +282,37 @@ class TestDesignSurface : public QObject {
     const QObjectList& stack = area->children();
     QVERIFY(stack.indexOf(surface.ControlOf(&selectedLater)) < stack.indexOf(surface.ControlOf(&tall)));
     QCOMPARE(area->childAt(520, 1320), surface.Frame());
+  }
+
+  // A form listed after what it holds (the list was reordered) still shows its components, in
+  // the order they are listed, once its own control is made; a form far from the view makes
+  // no other round for its components.
+  void componentsListedBeforeTheirFormGetControls() {
+    TProgInfo progInfo{"/opt/zindora/"};
+    TPrjInfo project{progInfo};
+    test::TRecordingUiPort ui;
+    TFakeMetrics metrics;
+    project.UiPort = &ui;
+    project.Metrics = &metrics;
+    TWHTMLPage page(project);
+    TWObject& form = page.AddComponent(std::make_unique<TWForm>(page, 10, 10, 200, 100));
+    TWObject& under = page.AddComponent(std::make_unique<TWEdit>(page, 5, 5, 60, 20), &form, 0);
+    TWObject& over = page.AddComponent(std::make_unique<TWEdit>(page, 30, 10, 60, 20), &form, 1);
+    TWObject& farForm = page.AddComponent(std::make_unique<TWForm>(page, 10, 2000, 200, 100));
+    TWObject& farField = page.AddComponent(std::make_unique<TWEdit>(page, 5, 5, 60, 20), &farForm);
+    QCOMPARE(page.PageComponents.back().get(), &farField);
+    test::TQuietSurfaceHost host;
+    TDesignSurface surface(page, host, QString());
+    surface.resize(400, 300);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QWidget* formControl = surface.ControlOf(&form);
+    QVERIFY(formControl);
+    QVERIFY(surface.ControlOf(&under) && surface.ControlOf(&over));
+    QCOMPARE(surface.ControlOf(&under)->parentWidget(), formControl);
+    QCOMPARE(formControl->childAt(40, 15), surface.ControlOf(&over));
+    QVERIFY(!surface.ControlOf(&farForm));
+    QVERIFY(!surface.ControlOf(&farField));
   }
 
   // Table grids and field borders are filled one point wide rather than drawn with a pen: they

@@ -93,23 +93,24 @@ void TDesignSurface::Build(const TWObject* needed) {
   std::vector<TDesignControl*> made;
   bool rounds = false;
   for (bool again = true; again;) {
-    again = false;
-    bool waiting = false, madeContainer = false;
+    // The containers of the components passed over for want of their container's control: one
+    // that gets its control in this round has them made in the next.
+    std::vector<const TWObject*> waitedFor;
     for (const auto& component : list) {
       // A slot is empty while a component is being taken out of the list.
       if (!component || Controls.count(component.get())) continue;
       const bool topLevel = !component->Parent || component->Parent == &EditedWindow;
       if (!topLevel && !ControlOf(component->Parent)) {
-        waiting = true;
+        if (waitedFor.empty() || waitedFor.back() != component->Parent) waitedFor.push_back(component->Parent);
         continue;
       }
       const auto bounds = ControlBounds(*component);
       if (!bounds) continue;
       if (topLevel && component.get() != neededTop && !live.intersects(ToQRect(*bounds).adjusted(0, 0, 1, 1))) continue;
       made.push_back(AddControl(*component));
-      madeContainer = madeContainer || component->IsContainer;
     }
-    again = waiting && madeContainer;
+    again = std::any_of(waitedFor.begin(), waitedFor.end(),
+                        [this](const TWObject* container) { return ControlOf(container) != nullptr; });
     rounds = rounds || again;
   }
   Covered = live;
@@ -121,7 +122,18 @@ void TDesignSurface::Stack(const std::vector<TDesignControl*>& made, bool rounds
   // The stacking order is the order of the window's components: a new control goes below the
   // control of the next component in the same container, on top when there is none. Controls
   // made in one round in the list's order already lie so among themselves, each on top when
-  // made; only those below an older control, or below one that was moved, are moved.
+  // made; only those below an older control, or below one that was moved, are moved. When
+  // every control was made now, in one round, all of them lie so.
+  if (rounds || made.size() != Controls.size()) PlaceInOrder(made, rounds);
+  for (TDesignControl* control : made) {
+    if (SelectionFrame->parentWidget() == control->parentWidget()) {
+      SelectionFrame->raise();
+      break;
+    }
+  }
+}
+
+void TDesignSurface::PlaceInOrder(const std::vector<TDesignControl*>& made, bool rounds) {
   const std::unordered_set<const TDesignControl*> fresh(made.begin(), made.end());
   struct TAbove {
     TDesignControl* Next = nullptr;  // the control of the nearest later component
@@ -140,12 +152,6 @@ void TDesignSurface::Stack(const std::vector<TDesignControl*>& made, bool rounds
       else control->raise();
     }
     a = {control, !isNew || place};
-  }
-  for (TDesignControl* control : made) {
-    if (SelectionFrame->parentWidget() == control->parentWidget()) {
-      SelectionFrame->raise();
-      break;
-    }
   }
 }
 

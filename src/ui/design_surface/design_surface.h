@@ -86,6 +86,8 @@ class TDesignSurface : public QScrollArea {
   // Puts the controls `made` by one Build into the stacking order of the window's components;
   // `rounds`: they were not all made in the list's order.
   void Stack(const std::vector<TDesignControl*>& made, bool rounds);
+  // Moves those of the controls `made` that lie out of that order.
+  void PlaceInOrder(const std::vector<TDesignControl*>& made, bool rounds);
   // Makes the control of a component whose container has its control.
   TDesignControl* AddControl(TWObject& object);
   void RemoveControl(TWObject* object);
