@@ -286,7 +286,8 @@ class TestDesignSurface : public QObject {
 
   // A form listed after what it holds (the list was reordered) still shows its components, in
   // the order they are listed, once its own control is made; a form far from the view makes
-  // no other round for its components.
+  // no other round for its components. A surface shown at the size it was made with makes its
+  // controls then.
   void componentsListedBeforeTheirFormGetControls() {
     TProgInfo progInfo{"/opt/zindora/"};
     TPrjInfo project{progInfo};
@@ -303,7 +304,6 @@ class TestDesignSurface : public QObject {
     QCOMPARE(page.PageComponents.back().get(), &farField);
     test::TQuietSurfaceHost host;
     TDesignSurface surface(page, host, QString());
-    surface.resize(400, 300);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
     QWidget* formControl = surface.ControlOf(&form);

@@ -60,9 +60,8 @@ TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString
   BandWidget = new QRubberBand(QRubberBand::Rectangle, PageArea);
   BandWidget->setObjectName(QStringLiteral("RubberBand"));
   FitDesktop();
-  // Hidden, it does not know its size yet: the controls come with the resize before it is
-  // first shown.
-  if (isVisible()) Build();
+  // Not shown yet, it does not know its size: the controls near the view come with the resize
+  // Qt sends before it is first shown (a selected component gets its control now).
   PaintFrame();
   // Components scrolled into view get their controls then.
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Build(); });
