@@ -395,18 +395,29 @@ class TestDesignSurface : public QObject {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("value");
-    QTest::newRow("vertical, long") << Qt::Vertical << 745 << 400;
-    QTest::newRow("vertical, at the end") << Qt::Vertical << 500 << 1000;
-    QTest::newRow("vertical, one band") << Qt::Vertical << 60 << 0;
-    QTest::newRow("horizontal, long") << Qt::Horizontal << 1217 << 0;
-    QTest::newRow("horizontal, in the middle") << Qt::Horizontal << 1217 << 500;
-    QTest::newRow("horizontal, at the end") << Qt::Horizontal << 700 << 1000;
-    QTest::newRow("horizontal, short") << Qt::Horizontal << 60 << 0;
+    QTest::addColumn<QString>("style");  // none: the application's
+    QTest::newRow("vertical, long") << Qt::Vertical << 745 << 400 << QString();
+    QTest::newRow("vertical, at the end") << Qt::Vertical << 500 << 1000 << QString();
+    QTest::newRow("vertical, one band") << Qt::Vertical << 60 << 0 << QString();
+    QTest::newRow("horizontal, long") << Qt::Horizontal << 1217 << 0 << QString();
+    QTest::newRow("horizontal, in the middle") << Qt::Horizontal << 1217 << 500 << QString();
+    QTest::newRow("horizontal, at the end") << Qt::Horizontal << 700 << 1000 << QString();
+    QTest::newRow("horizontal, short") << Qt::Horizontal << 60 << 0 << QString();
+    // A style that is drawn as it draws itself (its pattern would shift in bands).
+    QTest::newRow("windows style, vertical") << Qt::Vertical << 745 << 400 << QStringLiteral("windows");
+    QTest::newRow("windows style, horizontal") << Qt::Horizontal << 1217 << 500 << QStringLiteral("windows");
   }
   void scrollBarsLookAsTheStyleDraws() {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(int, length);
     QFETCH(int, value);
+    QFETCH(QString, style);
+    const QString applicationStyle = QApplication::style()->name();
+    struct TStyleBack {
+      QString Name;
+      ~TStyleBack() { QApplication::setStyle(Name); }
+    } styleBack{applicationStyle};
+    if (!style.isEmpty()) QVERIFY(QApplication::setStyle(style));
     QObject owner;
     QStyle* banded = TBandedScrollStyle::Make(&owner);
     QVERIFY(banded);

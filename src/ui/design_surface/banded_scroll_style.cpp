@@ -104,7 +104,12 @@ void TBandedScrollStyle::drawComplexControl(ComplexControl control, const QStyle
   const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
   const qreal ratio = painter && painter->device() ? painter->device()->devicePixelRatio() : 1.0;
   const QBrush background = widget ? widget->palette().brush(widget->backgroundRole()) : QBrush();
-  if (control != CC_ScrollBar || !bar || !painter || !widget || !widget->autoFillBackground() ||
+  // Only Fusion's bars, without fading, are known to come out the same in bands and from a
+  // kept picture: another style may draw patterns that a band shifts, or animate its bars
+  // (fading, from one state to the next) beyond what the key holds.
+  const bool known = baseStyle()->name() == QLatin1String("fusion") &&
+                     !baseStyle()->styleHint(SH_ScrollBar_Transient, option, widget);
+  if (!known || control != CC_ScrollBar || !bar || !painter || !widget || !widget->autoFillBackground() ||
       background.style() != Qt::SolidPattern || !background.isOpaque() || bar->rect.isEmpty() ||
       painter->transform().type() > QTransform::TxTranslate || painter->opacity() < 1 ||
       ratio != std::floor(ratio) || ratio < 1 || ratio * 2 * (BandMargin + 1) > BandLines) {

@@ -11,7 +11,8 @@ namespace zindora {
 //
 // A bar's picture is made over its background colour and kept: the bars drawn last are put in
 // place again, in bands of a few lines, as long as nothing they show has changed (position,
-// length, range, state, palette). A vertical bar's picture is made in such bands too; a
+// length, range, state, palette). Only Fusion's bars (without fading) are drawn so; another
+// style's bars are drawn as that style draws them. A vertical bar's picture is made in such bands too; a
 // horizontal one is made at once, as cutting it across would change the corners of its
 // outlines. Only bars that fill their own background with a plain opaque colour
 // (autoFillBackground) are drawn so: their points then go through the very fills and lines
