@@ -11,28 +11,10 @@
 // Runs on the platform Qt is given (QT_QPA_PLATFORM=offscreen without a display). Times are the
 // median of several rounds (15 for opening); opening is also given in CPU time (the process with
 // all its threads), which a busy machine disturbs much less than the wall-clock time.
+// `--open [ROUNDS]` measures opening only, in ROUNDS rounds (for a profiler: the difference of
+// two round counts is what the rounds after the first cost).
 //
-// Figures (RelWithDebInfo, offscreen, 2 shared cores with a load of about 7 from other builds;
-// three alternating runs of each):
-//   before the changes below   open/read-compose 4.07-4.83, in CPU time 3.68-4.05;
-//                              move 0.12-0.25, resize 0.15-0.20 of a frame
-//   now                        open/read-compose 3.51-3.63, in CPU time 3.02-3.06;
-//                              move 0.10-0.26, resize 0.11-0.14 of a frame
-// (read and compose: 9-14 ms wall, 5-6 ms CPU; on a quiet machine the wall-clock ratio comes
-// close to the CPU ratio.) The moves vary with the load alone; on a quiet machine both builds
-// stay near 0.06.
-// Instructions per open (callgrind, steady rounds): read and compose 25.8 M; before 63 M more,
-// now 37 M more (make 3.4, show 8.7, first paint 24.6, of which the components' looks 16.6).
-// What was cut: Build took the components in up to three rounds and looked for each new
-// control's place in the stacking order by a walk over the list (one pass now, one more for the
-// order); the kind pictures were drawn anew for every control; table grids and field borders
-// were stroked point by point (filled now); the vertical scroll bar's Fusion fills went to Qt's
-// thread pool (about 44 hand-overs per open, each a wait on a busy machine; drawn in bands now).
-// What remains: the horizontal scroll bar still hands its long lines to Qt's threads (52
-// hand-overs; cut into bands, the corners of its outlines come out a shade different, so it is
-// drawn as it is); about 300 controls (the view and an eighth around it) cost some 17 k
-// instructions each to make and 30 k to show, at half the instruction rate of reading; the
-// labels' text layout (36 k each) and the bar charts' text measuring (170 k each).
+// Figures and profiles: bench/README.md ("Editor").
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -41,7 +23,9 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/components/bar_chart.h"
@@ -187,7 +171,8 @@ int main(int argc, char** argv) {
   }
 
   // Opening takes a few milliseconds: more rounds keep its median steady on a busy machine.
-  const int openRounds = 15, rounds = 5;
+  const bool openOnly = argc > 1 && std::string(argv[1]) == "--open";
+  const int openRounds = openOnly && argc > 2 ? std::max(1, std::atoi(argv[2])) : 15, rounds = 5;
   std::vector<double> readCompose, open, readComposeCpu, openCpu;
   TObjectInspector inspector(&ui);
   TBenchHost host(inspector);
@@ -224,6 +209,8 @@ int main(int argc, char** argv) {
   const double rcCpu = Median(readComposeCpu), opCpu = Median(openCpu);
   std::printf("  in CPU time: read and compose %.1f ms, open %.1f ms, open/read-compose %.2f\n", rcCpu, opCpu,
               opCpu / rcCpu);
+  // Opening alone, for a profiler.
+  if (openOnly) return 0;
 
   TWHTMLPage page(project);
   page.WName = "Gross";

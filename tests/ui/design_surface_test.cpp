@@ -18,6 +18,7 @@
 #include "core/components/button.h"
 #include "core/components/chart_layout.h"
 #include "core/components/edit.h"
+#include "core/components/form.h"
 #include "core/components/label.h"
 #include "core/components/table.h"
 #include "core/data/data_label.h"
@@ -285,6 +286,37 @@ class TestDesignSurface : public QObject {
     QCOMPARE(area->childAt(520, 1320), surface.Frame());
   }
 
+  // A form listed after what it holds (the list was reordered) still shows its components, in
+  // the order they are listed, once its own control is made; a form far from the view makes
+  // no other round for its components. A surface shown at the size it was made with makes its
+  // controls then.
+  void componentsListedBeforeTheirFormGetControls() {
+    TProgInfo progInfo{"/opt/zindora/"};
+    TPrjInfo project{progInfo};
+    test::TRecordingUiPort ui;
+    TFakeMetrics metrics;
+    project.UiPort = &ui;
+    project.Metrics = &metrics;
+    TWHTMLPage page(project);
+    TWObject& form = page.AddComponent(std::make_unique<TWForm>(page, 10, 10, 200, 100));
+    TWObject& under = page.AddComponent(std::make_unique<TWEdit>(page, 5, 5, 60, 20), &form, 0);
+    TWObject& over = page.AddComponent(std::make_unique<TWEdit>(page, 30, 10, 60, 20), &form, 1);
+    TWObject& farForm = page.AddComponent(std::make_unique<TWForm>(page, 10, 2000, 200, 100));
+    TWObject& farField = page.AddComponent(std::make_unique<TWEdit>(page, 5, 5, 60, 20), &farForm);
+    QCOMPARE(page.PageComponents.back().get(), &farField);
+    test::TQuietSurfaceHost host;
+    TDesignSurface surface(page, host, QString());
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QWidget* formControl = surface.ControlOf(&form);
+    QVERIFY(formControl);
+    QVERIFY(surface.ControlOf(&under) && surface.ControlOf(&over));
+    QCOMPARE(surface.ControlOf(&under)->parentWidget(), formControl);
+    QCOMPARE(formControl->childAt(40, 15), surface.ControlOf(&over));
+    QVERIFY(!surface.ControlOf(&farForm));
+    QVERIFY(!surface.ControlOf(&farField));
+  }
+
   // Table grids and field borders are filled one point wide rather than drawn with a pen: they
   // must cover the very points that a rectangle per cell and a pen line per edge cover.
   void bordersCoverThePointsOfPenLines_data() {
@@ -428,39 +460,67 @@ class TestDesignSurface : public QObject {
     }
   }
 
-  // The surface's vertical scroll bar is drawn in bands (no hand-over to Qt's painting threads);
-  // its scroll bars must show the very pixels the application's style draws, long and short, at
-  // either end.
+  // The surface's scroll bars are drawn without hand-overs to Qt's painting threads, from
+  // pictures kept while their look stays; they must show the very pixels the application's
+  // style draws, long and short, at either end and in the middle, also when a bar moves and
+  // comes back, or another bar of the same size is drawn.
   void scrollBarsLookAsTheStyleDraws_data() {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("value");
-    QTest::newRow("vertical, long") << Qt::Vertical << 745 << 400;
-    QTest::newRow("vertical, at the end") << Qt::Vertical << 500 << 1000;
-    QTest::newRow("vertical, one band") << Qt::Vertical << 60 << 0;
-    QTest::newRow("horizontal, long") << Qt::Horizontal << 1217 << 0;
+    QTest::addColumn<QString>("style");  // none: the application's
+    QTest::newRow("vertical, long") << Qt::Vertical << 745 << 400 << QString();
+    QTest::newRow("vertical, at the end") << Qt::Vertical << 500 << 1000 << QString();
+    QTest::newRow("vertical, one band") << Qt::Vertical << 60 << 0 << QString();
+    QTest::newRow("horizontal, long") << Qt::Horizontal << 1217 << 0 << QString();
+    QTest::newRow("horizontal, in the middle") << Qt::Horizontal << 1217 << 500 << QString();
+    QTest::newRow("horizontal, at the end") << Qt::Horizontal << 700 << 1000 << QString();
+    QTest::newRow("horizontal, short") << Qt::Horizontal << 60 << 0 << QString();
+    // A style that is drawn as it draws itself (its pattern would shift in bands).
+    QTest::newRow("windows style, vertical") << Qt::Vertical << 745 << 400 << QStringLiteral("windows");
+    QTest::newRow("windows style, horizontal") << Qt::Horizontal << 1217 << 500 << QStringLiteral("windows");
   }
   void scrollBarsLookAsTheStyleDraws() {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(int, length);
     QFETCH(int, value);
+    QFETCH(QString, style);
+    const QString applicationStyle = QApplication::style()->name();
+    struct TStyleBack {
+      QString Name;
+      ~TStyleBack() { QApplication::setStyle(Name); }
+    } styleBack{applicationStyle};
+    if (!style.isEmpty()) QVERIFY(QApplication::setStyle(style));
     QObject owner;
     QStyle* banded = TBandedScrollStyle::Make(&owner);
     QVERIFY(banded);
-    const auto picture = [&](QStyle* style) {
-      QScrollBar bar(orientation);
-      if (style) bar.setStyle(style);
+    const auto makeBar = [&](QScrollBar& bar) {
       const QSize hint = bar.sizeHint();
       bar.resize(orientation == Qt::Vertical ? QSize(hint.width(), length) : QSize(length, hint.height()));
       bar.setRange(0, 1000);
       bar.setPageStep(300);
-      bar.setValue(value);
+    };
+    const auto plain = [&](int at) {
+      QScrollBar bar(orientation);
+      makeBar(bar);
+      bar.setValue(at);
       return bar.grab().toImage();
     };
-    const QImage drawn = picture(banded);
-    const QImage expected = picture(nullptr);
-    QCOMPARE(drawn.size(), expected.size());
-    QVERIFY(drawn == expected);
+    QScrollBar bar(orientation), twin(orientation);
+    for (QScrollBar* b : {&bar, &twin}) {
+      b->setStyle(banded);
+      b->setAutoFillBackground(true);
+      makeBar(*b);
+    }
+    const int other = value == 0 ? 1000 : 0;
+    for (const int at : {value, other, value}) {
+      bar.setValue(at);
+      const QImage drawn = bar.grab().toImage(), expected = plain(at);
+      QCOMPARE(drawn.size(), expected.size());
+      QVERIFY2(drawn == expected, qPrintable(QStringLiteral("at %1").arg(at)));
+    }
+    twin.setValue(value);
+    QVERIFY(twin.grab().toImage() == plain(value));
   }
 };
 

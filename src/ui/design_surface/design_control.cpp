@@ -13,7 +13,15 @@ TDesignControl::TDesignControl(TWObject& object, TDesignSurface& surface, QWidge
   object.VisComp = this;
   setFocusPolicy(Qt::ClickFocus);
   Refresh();
-  show();
+  // Made before its container is shown (a page being opened), it is shown with the container;
+  // the move and resize events Qt would then send it for its first geometry have no one to
+  // hear them.
+  if (parent && !parent->isVisible()) {
+    setAttribute(Qt::WA_PendingMoveEvent, false);
+    setAttribute(Qt::WA_PendingResizeEvent, false);
+  } else {
+    show();
+  }
 }
 
 TDesignControl::~TDesignControl() {

@@ -46,14 +46,22 @@ TDesignSurface::TDesignSurface(TWHTMLWindow& window, TSurfaceHost& host, QString
     : QScrollArea(parent), EditedWindow(window), Host(host), ProjectFolder(std::move(projectDir)) {
   setObjectName(QStringLiteral("ScrollBox"));
   setWidgetResizable(false);
-  if (QStyle* bar = TBandedScrollStyle::Make(this)) verticalScrollBar()->setStyle(bar);
+  if (QStyle* bars = TBandedScrollStyle::Make(this)) {
+    // Filled with their background before they are drawn, as the band drawing asks; the area
+    // behind them shows that colour already.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+      bar->setStyle(bars);
+      bar->setAutoFillBackground(true);
+    }
+  }
   PageArea = new TPageDesktop(*this, nullptr);
   setWidget(PageArea);
   SelectionFrame = new TSelectionFrame(*this, PageArea);
   BandWidget = new QRubberBand(QRubberBand::Rectangle, PageArea);
   BandWidget->setObjectName(QStringLiteral("RubberBand"));
   FitDesktop();
-  Build();
+  // Not shown yet, it does not know its size: the controls near the view come with the resize
+  // Qt sends before it is first shown (a selected component gets its control now).
   PaintFrame();
   // Components scrolled into view get their controls then.
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Build(); });
@@ -74,6 +82,8 @@ void TDesignSurface::Build(const TWObject* needed) {
   // all it holds), so that a large page opens as fast as a small one; the others get theirs
   // when they are scrolled near, or when they are needed (selected, opened for typing).
   const QRect live = LiveArea();
+  // Scrolled or resized within what was looked at, with the model as it was: nothing is new.
+  if (!needed && Covered && Covered->contains(live)) return;
   const TWObject* neededTop = needed;
   while (neededTop && neededTop->Parent && neededTop->Parent != &EditedWindow) neededTop = neededTop->Parent;
   const auto& list = EditedWindow.PageComponents;
@@ -82,25 +92,27 @@ void TDesignSurface::Build(const TWObject* needed) {
   std::vector<TDesignControl*> made;
   bool rounds = false;
   for (bool again = true; again;) {
-    again = false;
-    bool waiting = false, madeContainer = false;
+    // The containers of the components passed over for want of their container's control: one
+    // that gets its control in this round has them made in the next.
+    std::vector<const TWObject*> waitedFor;
     for (const auto& component : list) {
       // A slot is empty while a component is being taken out of the list.
       if (!component || Controls.count(component.get())) continue;
       const bool topLevel = !component->Parent || component->Parent == &EditedWindow;
       if (!topLevel && !ControlOf(component->Parent)) {
-        waiting = true;
+        if (waitedFor.empty() || waitedFor.back() != component->Parent) waitedFor.push_back(component->Parent);
         continue;
       }
       const auto bounds = ControlBounds(*component);
       if (!bounds) continue;
       if (topLevel && component.get() != neededTop && !live.intersects(ToQRect(*bounds).adjusted(0, 0, 1, 1))) continue;
       made.push_back(AddControl(*component));
-      madeContainer = madeContainer || component->IsContainer;
     }
-    again = waiting && madeContainer;
+    again = std::any_of(waitedFor.begin(), waitedFor.end(),
+                        [this](const TWObject* container) { return ControlOf(container) != nullptr; });
     rounds = rounds || again;
   }
+  Covered = live;
   if (made.empty()) return;
   Stack(made, rounds);
 }
@@ -109,7 +121,18 @@ void TDesignSurface::Stack(const std::vector<TDesignControl*>& made, bool rounds
   // The stacking order is the order of the window's components: a new control goes below the
   // control of the next component in the same container, on top when there is none. Controls
   // made in one round in the list's order already lie so among themselves, each on top when
-  // made; only those below an older control, or below one that was moved, are moved.
+  // made; only those below an older control, or below one that was moved, are moved. When
+  // every control was made now, in one round, all of them lie so.
+  if (rounds || made.size() != Controls.size()) PlaceInOrder(made, rounds);
+  for (TDesignControl* control : made) {
+    if (SelectionFrame->parentWidget() == control->parentWidget()) {
+      SelectionFrame->raise();
+      break;
+    }
+  }
+}
+
+void TDesignSurface::PlaceInOrder(const std::vector<TDesignControl*>& made, bool rounds) {
   const std::unordered_set<const TDesignControl*> fresh(made.begin(), made.end());
   struct TAbove {
     TDesignControl* Next = nullptr;  // the control of the nearest later component
@@ -128,12 +151,6 @@ void TDesignSurface::Stack(const std::vector<TDesignControl*>& made, bool rounds
       else control->raise();
     }
     a = {control, !isNew || place};
-  }
-  for (TDesignControl* control : made) {
-    if (SelectionFrame->parentWidget() == control->parentWidget()) {
-      SelectionFrame->raise();
-      break;
-    }
   }
 }
 
@@ -178,6 +195,16 @@ void TDesignSurface::RemoveControl(TWObject* object) {
 
 void TDesignSurface::Changed(const TChange& change) {
   TWObject* object = change.Object;
+  switch (change.Kind) {
+    case ckObjectAdded:
+    case ckObjectRemoved:
+    case ckObjectChanged:
+    case ckObjectsReordered:
+      Covered.reset();
+      Extent.reset();
+      break;
+    default: break;
+  }
   switch (change.Kind) {
     case ckObjectAdded:
       if (object && !object->IsPageWindow() && object->PageWindow() == &EditedWindow && !ControlOf(object)) {
@@ -412,14 +439,17 @@ void TDesignSurface::resizeEvent(QResizeEvent* event) {
 
 void TDesignSurface::FitDesktop() {
   // From the model: components far from the view have no control yet.
-  QSize size = viewport()->size();
-  for (const auto& component : EditedWindow.PageComponents) {
-    if (!component || component->Parent != &EditedWindow) continue;
-    if (const auto bounds = ControlBounds(*component)) {
-      const QRect box = ToQRect(*bounds);
-      size = size.expandedTo(QSize(box.right() + 20, box.bottom() + 20));
+  if (!Extent) {
+    Extent = QSize(0, 0);
+    for (const auto& component : EditedWindow.PageComponents) {
+      if (!component || component->Parent != &EditedWindow) continue;
+      if (const auto bounds = ControlBounds(*component)) {
+        const QRect box = ToQRect(*bounds);
+        Extent = Extent->expandedTo(QSize(box.right() + 20, box.bottom() + 20));
+      }
     }
   }
+  const QSize size = viewport()->size().expandedTo(*Extent);
   if (PageArea->size() != size) PageArea->resize(size);
 }
 

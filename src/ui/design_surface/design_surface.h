@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QString>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -85,6 +86,8 @@ class TDesignSurface : public QScrollArea {
   // Puts the controls `made` by one Build into the stacking order of the window's components;
   // `rounds`: they were not all made in the list's order.
   void Stack(const std::vector<TDesignControl*>& made, bool rounds);
+  // Moves those of the controls `made` that lie out of that order.
+  void PlaceInOrder(const std::vector<TDesignControl*>& made, bool rounds);
   // Makes the control of a component whose container has its control.
   TDesignControl* AddControl(TWObject& object);
   void RemoveControl(TWObject* object);
@@ -113,6 +116,10 @@ class TDesignSurface : public QScrollArea {
   TWObject* GestureObject = nullptr;
   QPointer<TInPlaceTextEditor> OpenTextEditor;
   bool BuildPending = false;  // a look for components come into view is queued
+  // What the components asked for when they were last looked at; none once the model changed
+  // since: the live area every component of which has its control, and the page area's size.
+  std::optional<QRect> Covered;
+  std::optional<QSize> Extent;
 };
 
 }  // namespace zindora
