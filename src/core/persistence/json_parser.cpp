@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -178,6 +179,37 @@ inline const char* FindStringStop(const char* p, const char* end) {
   return p;
 }
 
+// The children of the open containers, in order: nodes on a stack that grows by doubling.
+class TNodeStack {
+public:
+  TNodeStack() { Grow(); }
+  ~TNodeStack() { ::operator delete(Items); }
+  TNodeStack(const TNodeStack&) = delete;
+  TNodeStack& operator=(const TNodeStack&) = delete;
+
+  size_t Size() const { return Count; }
+  TJSONItem* At(size_t i) const { return Items + i; }
+  TJSONItem& Push(TJSONTokenKind kind) {
+    if (Count == Capacity) Grow();
+    return *new (Items + Count++) TJSONItem(kind);
+  }
+  void DropFrom(size_t i) { Count = i; }
+
+private:
+  [[gnu::noinline]] void Grow() {
+    const size_t capacity = Capacity == 0 ? 256 : Capacity * 2;
+    auto* items = static_cast<TJSONItem*>(::operator new(capacity * sizeof(TJSONItem)));
+    if (Count > 0) std::memcpy(static_cast<void*>(items), Items, Count * sizeof(TJSONItem));
+    ::operator delete(Items);
+    Items = items;
+    Capacity = capacity;
+  }
+
+  TJSONItem* Items = nullptr;
+  size_t Count = 0;
+  size_t Capacity = 0;
+};
+
 class TParser {
 public:
   // The text is held by the document's storage: keys and strings refer to it where they stand.
@@ -217,7 +249,7 @@ private:
     return std::string(1, c);
   }
 
-  bool InArray() const { return IsJSONArrayKind(Open.back().Kind); }
+  bool InArray() const { return IsJSONArrayKind(Open[Depth - 1].Kind); }
 
   const char* ReadStringBody(const char* p, std::string_view& body, bool& escaped);
   const char* CheckEscape(const char* p);
@@ -231,9 +263,10 @@ private:
   const char* const End;
   TJSONContainer& Root;
   TJSONArena& Nodes;
-  std::vector<TOpen> Open;
+  TOpen Open[TJSON::MaxDepth];
+  size_t Depth = 0;
   // Children of the open containers, in order; a container receives its own when it closes.
-  std::vector<TJSONItem> Pending;
+  TNodeStack Pending;
 };
 
 // p after the opening quote: validates the escapes, sets the text between the quotes and whether
@@ -397,35 +430,34 @@ TJSONTokenKind ArrayKindAfter(TJSONTokenKind array, bool empty, TJSONTokenKind e
 
 // A new last child of the container opened last; its key is held by the document already.
 [[gnu::always_inline]] inline TJSONItem& TParser::AddValue(TJSONTokenKind kind, std::string_view storedKey) {
-  TOpen& open = Open.back();
-  if (open.Kind != jsObject) open.Kind = ArrayKindAfter(open.Kind, Pending.size() == open.First, kind);
-  TJSONItem& item = Pending.emplace_back(kind);
+  TOpen& open = Open[Depth - 1];
+  if (open.Kind != jsObject) open.Kind = ArrayKindAfter(open.Kind, Pending.Size() == open.First, kind);
+  TJSONItem& item = Pending.Push(kind);
   item.Key = TJSONText(storedKey, false);
   return item;
 }
 
 bool TParser::OpenContainer(TJSONTokenKind kind, const char* at, std::string_view key) {
-  if (Open.size() >= TJSON::MaxDepth) {
+  if (Depth >= TJSON::MaxDepth) {
     return Fail(at, "containers nest deeper than " + std::to_string(TJSON::MaxDepth) + " levels");
   }
   AddValue(kind, key);
-  Open.push_back({Pending.size() - 1, Pending.size(), kind});
+  Open[Depth++] = {Pending.Size() - 1, Pending.Size(), kind};
   return true;
 }
 
 void TParser::CloseContainer() {
-  const TOpen open = Open.back();
-  Open.pop_back();
-  TJSONItem& container = open.Node == kRootNode ? Root : Pending[open.Node];
+  const TOpen open = Open[--Depth];
+  TJSONItem& container = open.Node == kRootNode ? Root : *Pending.At(open.Node);
   container.Kind = open.Kind;
   // A container receives all its children at once, in one block of its final size.
-  const size_t count = Pending.size() - open.First;
+  const size_t count = Pending.Size() - open.First;
   if (count > 0) {
     TJSONItem* items = Nodes.AllocateArray<TJSONItem>(count);
-    std::memcpy(static_cast<void*>(items), Pending.data() + open.First, count * sizeof(TJSONItem));
+    std::memcpy(static_cast<void*>(items), Pending.At(open.First), count * sizeof(TJSONItem));
     container.Data = {items, static_cast<uint32_t>(count), static_cast<uint32_t>(count)};
   }
-  Pending.resize(open.First);
+  Pending.DropFrom(open.First);
 }
 
 // The state machine. Key-expected, Value-expected and After-value are the places in the code
@@ -436,9 +468,7 @@ bool TParser::Run() {
   if (!p) return Fail(End, "no '{' opens the document");
   Root.Key = TJSONText(std::string_view(Begin, static_cast<size_t>(p - Begin)), false);
   ++p;
-  Open.reserve(16);
-  Open.push_back({kRootNode, 0, jsObject});
-  Pending.reserve(256);
+  Open[Depth++] = {kRootNode, 0, jsObject};
 
   std::string_view key;
   bool escaped = false;
@@ -532,14 +562,14 @@ bool TParser::Run() {
     if (*p == '}' && !InArray()) {
       ++p;
       CloseContainer();
-      if (Open.empty()) return true;  // the root is closed; the rest is ignored
+      if (Depth == 0) return true;  // the root is closed; the rest is ignored
       goto AfterValue;
     }
     ok = FailAt(p, InArray() ? "',' or ']'" : "',' or '}'");
     break;
   }
   // After an error the containers still open receive what was read so far.
-  while (!Open.empty()) CloseContainer();
+  while (Depth > 0) CloseContainer();
   return false;
 }
 
