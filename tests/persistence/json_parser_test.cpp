@@ -534,6 +534,17 @@ TEST(JSONBuilder, ContainersNestAndSetPrevContainerReturns) {
   int32_t n = 0;
   EXPECT_TRUE(json.GetInteger("n39", n));
   EXPECT_EQ(n, 39);
+
+  // Clear empties a container; more children can be added to it.
+  ASSERT_TRUE(json.SetActContainer(jsObjectArray, "pages"));
+  json.ActContainer()->Clear();
+  EXPECT_FALSE(json.SetActContainerByIndex(jsObject, 0));
+  json.AddObject("");
+  json.AddInteger("id", 99);
+  json.SetPrevContainer();
+  ASSERT_TRUE(json.SetActContainerByIndex(jsObject, 0));
+  EXPECT_TRUE(json.GetInteger("id", n));
+  EXPECT_EQ(n, 99);
 }
 
 // Everything the builder makes reads back as the same tree, in both file forms.

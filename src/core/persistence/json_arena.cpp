@@ -2,9 +2,34 @@
 
 #include <algorithm>
 
+// Under AddressSanitizer the blocks a thread keeps are marked unusable until they are taken again,
+// so a node or text used after its document was dropped is reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZINDORA_JSON_POISON_SPARE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZINDORA_JSON_POISON_SPARE 1
+#endif
+#endif
+#ifdef ZINDORA_JSON_POISON_SPARE
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace zindora {
 
 namespace {
+
+void MarkUnusable([[maybe_unused]] const char* bytes, [[maybe_unused]] std::size_t size) {
+#ifdef ZINDORA_JSON_POISON_SPARE
+  ASAN_POISON_MEMORY_REGION(bytes, size);
+#endif
+}
+
+void MarkUsable([[maybe_unused]] const char* bytes, [[maybe_unused]] std::size_t size) {
+#ifdef ZINDORA_JSON_POISON_SPARE
+  ASAN_UNPOISON_MEMORY_REGION(bytes, size);
+#endif
+}
 
 constexpr std::size_t kFirstBlock = 4 * 1024;
 constexpr std::size_t kLargestGrowth = 1024 * 1024;
@@ -22,6 +47,7 @@ struct TSpareBlocks {
 
   void Keep(std::unique_ptr<char[]> bytes, std::size_t size) {
     if (Total + size > kSpareLimit) return;  // freed
+    MarkUnusable(bytes.get(), size);
     Blocks.push_back({std::move(bytes), size});
     Total += size;
   }
@@ -35,6 +61,7 @@ struct TSpareBlocks {
     if (best == Blocks.size()) return false;
     bytes = std::move(Blocks[best].Bytes);
     taken = Blocks[best].Size;
+    MarkUsable(bytes.get(), taken);
     Total -= taken;
     Blocks[best] = std::move(Blocks.back());
     Blocks.pop_back();

@@ -101,6 +101,9 @@ public:
 
   // The value as text: strings unescaped, numbers and literals as the writer writes them.
   std::string ValueText() const;
+
+  // Empties a container; the storage of its children is the document's until it is cleared.
+  void Clear() { Data = {nullptr, 0, 0}; }
 };
 
 static_assert(sizeof(TJSONItem) == 32, "a node is two words of key and two of value");
