@@ -183,7 +183,7 @@ void Report(const char* what, double bytes, const TFigures& seconds) {
 size_t WalkOurs(const TJSONItem& item, std::string& value) {
   size_t sum = item.Key.Size();
   if (IsJSONContainerKind(item.Kind)) {
-    for (const auto& child : static_cast<const TJSONContainer&>(item).Data) sum += WalkOurs(*child, value);
+    for (const auto& child : static_cast<const TJSONContainer&>(item).Data) sum += WalkOurs(child, value);
     return sum;
   }
   const auto& scalar = static_cast<const TJSONStandardItem&>(item);
@@ -252,7 +252,7 @@ std::string FirstDifference(const TJSONItem& ours, const rapidjson::Value& rapid
       if (!rapid.IsObject() || rapid.MemberCount() != children.size()) return path + ": not the same object";
       size_t i = 0;
       for (const auto& member : rapid.GetObject()) {
-        const TJSONItem& child = *children[i++];
+        const TJSONItem& child = children[i++];
         const std::string key = UnescapeJSONText(child.Key);
         if (key != std::string_view(member.name.GetString(), member.name.GetStringLength()))
           return path + ": key " + key + " against " + member.name.GetString();
@@ -263,7 +263,7 @@ std::string FirstDifference(const TJSONItem& ours, const rapidjson::Value& rapid
     }
     if (!rapid.IsArray() || rapid.Size() != children.size()) return path + ": not the same array";
     for (size_t i = 0; i < children.size(); ++i) {
-      std::string difference = FirstDifference(*children[i], rapid[static_cast<rapidjson::SizeType>(i)],
+      std::string difference = FirstDifference(children[i], rapid[static_cast<rapidjson::SizeType>(i)],
                                                path + "[" + std::to_string(i) + "]");
       if (!difference.empty()) return difference;
     }

@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> sl;
   std::vector<int32_t> ia;
   for (const auto& child : json.Content()->Data) {
-    json.GetString(child->Key, s);
-    json.GetInteger(child->Key, i);
-    json.GetStringList(child->Key, sl);
-    json.GetIntegerArray(child->Key, ia);
+    json.GetString(child.Key, s);
+    json.GetInteger(child.Key, i);
+    json.GetStringList(child.Key, sl);
+    json.GetIntegerArray(child.Key, ia);
   }
   json.GetJSONString(true);
 

@@ -13,8 +13,8 @@ using zindora::test::CrLf;
 namespace {
 
 const TJSONItem* Child(const TJSON& json, const std::string& key) {
-  for (const auto& child : json.Content()->Data) {
-    if (child->Key == key) return child.get();
+  for (const TJSONItem& child : json.Content()->Data) {
+    if (child.Key == key) return &child;
   }
   return nullptr;
 }
@@ -291,7 +291,7 @@ TEST(JSONParser, ParsingStartsFromAnEmptyTree) {
   EXPECT_FALSE(json.SetJSONString(std::string("{\"a\": 1, \"b\": {\"c\": 2, \"d\": ?}")));
   EXPECT_EQ(json.ActContainer(), json.Content());
   ASSERT_EQ(json.Content()->Data.size(), 2u);
-  EXPECT_EQ(static_cast<TJSONContainer&>(*json.Content()->Data[1]).Data.size(), 1u);
+  EXPECT_EQ(json.Content()->Data[1].Data.size(), 1u);
 }
 
 // Reader calls ------------------------------------------------------------------------------
@@ -489,27 +489,62 @@ TEST(JSONReaderOrder, EveryOrderFindsTheFirstChildWithTheKey) {
   for (const std::string& key : asked) check(key);
 }
 
-TEST(JSONBuilder, TreeOwnershipAndPrevLinks) {
+TEST(JSONBuilder, ContainersNestAndSetPrevContainerReturns) {
   TJSON json;
   TJSONContainer* pages = json.AddObjectArray("pages");
   TJSONContainer* page = json.AddObject("");
   TJSONStandardItem* name = json.AddString("name", "a/b");
   EXPECT_EQ(json.ActContainer(), page);
-  EXPECT_EQ(name->Prev, page);
-  EXPECT_EQ(page->Prev, pages);
-  EXPECT_EQ(pages->Prev, json.Content());
-  EXPECT_EQ(json.Content()->Prev, nullptr);
+  EXPECT_EQ(&json.Content()->Data[0], pages);
+  EXPECT_EQ(&pages->Data[0], page);
+  EXPECT_EQ(&page->Data[0], name);
   EXPECT_EQ(name->StringData, "a\\/b");  // stored escaped
   EXPECT_EQ(name->ValueText(), "a/b");
   json.SetPrevContainer();
+  EXPECT_EQ(json.ActContainer(), pages);
+  // More pages after the first and more members after the array: the containers built before
+  // keep their children.
+  for (int i = 1; i < 40; ++i) {
+    json.AddObject("");
+    json.AddInteger("id", i);
+    json.SetPrevContainer();
+  }
   json.SetPrevContainer();
   EXPECT_EQ(json.ActContainer(), json.Content());
+  for (int i = 0; i < 40; ++i) json.AddInteger("n" + std::to_string(i), i);
+  json.SetPrevContainer();  // at the root it stays there
+  EXPECT_EQ(json.ActContainer(), json.Content());
+
   // Readers see built values unescaped.
   ASSERT_TRUE(json.SetActContainer(jsObjectArray, "pages"));
+  ASSERT_EQ(json.ActContainer()->Data.size(), 40u);
   ASSERT_TRUE(json.SetActContainerByIndex(jsObject, 0));
   std::string value;
   EXPECT_TRUE(json.GetString("name", value));
   EXPECT_EQ(value, "a/b");
+  json.SetPrevContainer();
+  for (int i = 1; i < 40; ++i) {
+    ASSERT_TRUE(json.SetActContainerByIndex(jsObject, i));
+    int32_t id = 0;
+    EXPECT_TRUE(json.GetInteger("id", id));
+    EXPECT_EQ(id, i);
+    json.SetPrevContainer();
+  }
+  json.SetPrevContainer();
+  int32_t n = 0;
+  EXPECT_TRUE(json.GetInteger("n39", n));
+  EXPECT_EQ(n, 39);
+
+  // Clear empties a container; more children can be added to it.
+  ASSERT_TRUE(json.SetActContainer(jsObjectArray, "pages"));
+  json.ActContainer()->Clear();
+  EXPECT_FALSE(json.SetActContainerByIndex(jsObject, 0));
+  json.AddObject("");
+  json.AddInteger("id", 99);
+  json.SetPrevContainer();
+  ASSERT_TRUE(json.SetActContainerByIndex(jsObject, 0));
+  EXPECT_TRUE(json.GetInteger("id", n));
+  EXPECT_EQ(n, 99);
 }
 
 // Everything the builder makes reads back as the same tree, in both file forms.

@@ -2,52 +2,30 @@
 // own copy for what a caller sets on a node.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/persistence/json.h"
 #include "json_test_util.h"
 
 using namespace zindora;
 using zindora::test::CrLf;
 
-TEST(JSONText, AssignedTextIsAnOwnCopy) {
-  TJSONText text;
-  EXPECT_TRUE(text.Empty());
-  EXPECT_EQ(text, "");
-  {
-    std::string source = "Startseite des Vereins, lang genug für den Heap";
-    text = source;
-    source.assign(source.size(), 'x');  // the source changes, the text does not
-  }
-  EXPECT_EQ(text, "Startseite des Vereins, lang genug für den Heap");
-  text = text.View().substr(15, 7);  // from its own bytes
-  EXPECT_EQ(text, "Vereins");
-  text = "";
-  EXPECT_TRUE(text.Empty());
-
-  std::string held = "gehalten";
-  text.Refer(held);
-  EXPECT_EQ(text.Data(), held.data());  // referred to, not copied
-  text = "eigen";
-  held = "anders";
-  EXPECT_EQ(text, "eigen");
-}
-
-// Texts a caller sets on nodes of a read document are written, and survive the document's
-// storage being reused for the next text.
+// Texts a caller sets on nodes of a read document are the document's own: they are written, and
+// kept when the caller's strings change.
 TEST(JSONText, ValuesSetOnReadNodesAreWrittenAndKept) {
   TJSON json;
   ASSERT_TRUE(json.SetJSONString(CrLf({"{", "  \"name\": \"Textfeld1\",", "  \"top\": 10", "}"})));
-  auto& name = static_cast<TJSONStandardItem&>(*json.Content()->Data[0]);
-  name.StringData = "Textfeld mit neuem, längerem Namen";
-  json.Content()->Data[1]->Key = "oben";
+  std::string name = "Textfeld mit neuem, längerem Namen";
+  std::string key = "oben";
+  json.SetItemString(json.Content()->Data[0], name);
+  json.SetItemKey(json.Content()->Data[1], key);
+  name.assign(name.size(), 'x');
+  key.assign(key.size(), 'x');
   EXPECT_EQ(json.GetJSONString(false),
             CrLf({"{", "  \"name\": \"Textfeld mit neuem, längerem Namen\",", "  \"oben\": 10", "}"}));
-
-  // A node taken out of the document keeps the texts set on it after the document reads another
-  // text (those it read are the document's).
-  std::unique_ptr<TJSONItem> taken = std::move(json.Content()->Data[0]);
-  json.Content()->Data.erase(json.Content()->Data.begin());
-  ASSERT_TRUE(json.SetJSONString(CrLf({"{", "  \"name\": \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"", "}"})));
-  EXPECT_EQ(static_cast<TJSONStandardItem&>(*taken).StringData, "Textfeld mit neuem, längerem Namen");
+  int32_t top = 0;
+  EXPECT_TRUE(json.GetInteger("oben", top));
+  EXPECT_EQ(top, 10);
 }
 
 // One document object reading and building one document after another, each larger or smaller
@@ -93,16 +71,15 @@ TEST(JSONText, ReusedDocumentKeepsEveryText) {
   }
 }
 
-// Whether a string holds an escape is known from reading or building it; a text set on the node
-// afterwards is searched again, so its escapes are decoded.
+// Whether a string holds an escape is known from reading or building it, and for a string set on
+// a node afterwards, so every escape is decoded.
 TEST(JSONText, EscapesAreDecodedHoweverTheStringCameThere) {
   TJSON json;
   ASSERT_TRUE(json.SetJSONString(CrLf({"{", R"(  "plain": "Seite1",)", R"(  "escaped": "C:\\Seiten\\a\"b\u00e4",)",
                                        R"(  "set": "ohne")", "}"})));
   json.AddString("built", "Zeile 1\nZeile \"2\"\\");
   json.AddString("builtPlain", "Zeile 3");
-  auto& set = static_cast<TJSONStandardItem&>(*json.Content()->Data[2]);
-  set.StringData = R"(mit\tTab und \\ Backslash)";  // the escaped form, as it stands in the text
+  json.SetItemString(json.Content()->Data[2], "mit\tTab und \\ Backslash");
 
   const std::pair<const char*, const char*> cases[] = {
       {"plain", "Seite1"},
@@ -120,4 +97,37 @@ TEST(JSONText, EscapesAreDecodedHoweverTheStringCameThere) {
   ASSERT_TRUE(json.SetJSONString(CrLf({"{", R"(  "list": ["a\/b", "c", 7])", "}"})));
   ASSERT_TRUE(json.GetStringList("list", list));
   EXPECT_EQ(list, (std::vector<std::string>{"a/b", "c", "7"}));
+}
+
+// Documents may be built on one thread and dropped on another, whose next documents then use
+// their storage.
+TEST(JSONStorage, DocumentOutlivesTheThreadThatBuiltIt) {
+  const auto build = [](int components) {
+    auto json = std::make_unique<TJSON>();
+    json->AddObjectArray("components");
+    for (int i = 0; i < components; ++i) {
+      json->AddObject("");
+      json->AddString("name", "Textfeld" + std::to_string(i));
+      json->AddInteger("top", i);
+      json->AddFloat("fontSize", 10.5);
+      json->SetPrevContainer();
+    }
+    json->SetPrevContainer();
+    return json;
+  };
+  std::unique_ptr<TJSON> fromWorker;
+  std::thread worker([&] { fromWorker = build(5000); });
+  worker.join();
+  const std::string text = fromWorker->GetJSONString(false);
+  fromWorker.reset();  // its storage is kept by this thread
+
+  std::unique_ptr<TJSON> a = build(3000);
+  TJSON b;
+  ASSERT_TRUE(b.SetJSONString(text));
+  EXPECT_EQ(b.GetJSONString(false), text);
+  ASSERT_TRUE(a->SetActContainer(jsObjectArray, "components"));
+  ASSERT_TRUE(a->SetActContainerByIndex(jsObject, 2999));
+  std::string name;
+  EXPECT_TRUE(a->GetString("name", name));
+  EXPECT_EQ(name, "Textfeld2999");
 }

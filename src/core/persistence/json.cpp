@@ -1,37 +1,42 @@
 #include "core/persistence/json.h"
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "core/base/text_file.h"
 #include "core/ports/ui_port.h"
 
 namespace zindora {
 
-TJSON::TJSON() : Root(std::make_unique<TJSONContainer>(jsObject, "")), Current(Root.get()) {}
+TJSON::TJSON() : Root(jsObject), Path{&Root}, Current(&Root) {}
 
 TJSON::~TJSON() = default;
 
 void TJSON::Clear() {
   Place = {};
-  Root->Clear();
-  Root->Key.Clear();
+  Root = TJSONItem(jsObject);
   Arena.Clear();
-  Current = Root.get();
+  Nodes.Clear();
+  Path.assign(1, &Root);
+  Current = &Root;
 }
 
 // Builder --------------------------------------------------------------------------------------
 
-void TJSON::SetKey(std::string_view k) { Root->Key.Refer(Arena.Store(k)); }
+std::string_view TJSON::StoreText(std::string_view text) {
+  // A node holds the length of its texts in 32 bits.
+  if (text.size() > UINT32_MAX) throw std::length_error("a text of a JSON document is longer than 4 GiB");
+  return Arena.Store(text);
+}
+
+void TJSON::SetKey(std::string_view k) { Root.Key = TJSONText(StoreText(k), false); }
+
+void TJSON::SetItemKey(TJSONItem& item, std::string_view k) { item.Key = TJSONText(StoreText(k), false); }
+
+void TJSON::SetItemString(TJSONItem& item, std::string_view value) { StoreEscaped(item, value); }
 
 namespace {
-
-// A node of the builder, its key held by the document's storage.
-template <typename T>
-std::unique_ptr<T> NewNode(TJSONArena& arena, TJSONTokenKind kind, std::string_view k) {
-  auto node = std::make_unique<T>(kind);
-  node->Key.Refer(arena.Store(k));
-  return node;
-}
 
 bool NeedsEscape(std::string_view value) {
   for (const char c : value) {
@@ -45,42 +50,61 @@ bool NeedsEscape(std::string_view value) {
 
 }  // namespace
 
-void TJSON::StoreEscaped(TJSONText& text, std::string_view value) {
+void TJSON::StoreEscaped(TJSONItem& item, std::string_view value) {
   // A backslash is escaped, so the escaped form holds one exactly when some escape was needed.
   if (!NeedsEscape(value)) {
-    text.Refer(Arena.Store(value), true);
+    item.StringData = TJSONText(StoreText(value), true);
   } else {
-    text.Refer(Arena.Store(EscapeJSONText(value)));
+    item.StringData = TJSONText(StoreText(EscapeJSONText(value)), false);
   }
 }
 
+// A new last child of ActContainer. Its children block grows by doubling; the blocks it leaves
+// behind stay in the document's storage until the document is dropped.
+TJSONItem& TJSON::AddNode(TJSONTokenKind kind, std::string_view k) {
+  const std::string_view key = StoreText(k);
+  TJSONChildren& children = Current->Data;
+  if (children.Count == children.Capacity) {
+    if (children.Capacity > UINT32_MAX / 2) throw std::length_error("too many children in a JSON container");
+    const uint32_t capacity = children.Capacity == 0 ? 4 : children.Capacity * 2;
+    TJSONItem* items = Nodes.AllocateArray<TJSONItem>(capacity);
+    if (children.Count > 0) std::memcpy(static_cast<void*>(items), children.Items, children.Count * sizeof(TJSONItem));
+    children.Items = items;
+    children.Capacity = capacity;
+  }
+  TJSONItem* item = new (&children.Items[children.Count++]) TJSONItem(kind);
+  item->Key = TJSONText(key, false);
+  return *item;
+}
+
 TJSONStandardItem* TJSON::AddString(std::string_view k, std::string_view value) {
-  auto item = NewNode<TJSONStandardItem>(Arena, jsString, k);
-  StoreEscaped(item->StringData, value);
-  return Current->Add(std::move(item));
+  TJSONItem& item = AddNode(jsString, k);
+  StoreEscaped(item, value);
+  return &item;
 }
 
 TJSONStandardItem* TJSON::AddInteger(std::string_view k, int32_t value) {
-  auto item = NewNode<TJSONStandardItem>(Arena, jsInteger, k);
-  item->IntegerData = value;
-  return Current->Add(std::move(item));
+  TJSONItem& item = AddNode(jsInteger, k);
+  item.IntegerData = value;
+  return &item;
 }
 
 TJSONStandardItem* TJSON::AddFloat(std::string_view k, double value) {
-  auto item = NewNode<TJSONStandardItem>(Arena, jsFloat, k);
-  item->FloatData = value;
-  return Current->Add(std::move(item));
+  TJSONItem& item = AddNode(jsFloat, k);
+  item.FloatData = value;
+  return &item;
 }
 
 TJSONStandardItem* TJSON::AddBoolean(std::string_view k, bool value) {
-  auto item = NewNode<TJSONStandardItem>(Arena, jsBoolean, k);
-  item->BooleanData = value;
-  return Current->Add(std::move(item));
+  TJSONItem& item = AddNode(jsBoolean, k);
+  item.BooleanData = value;
+  return &item;
 }
 
 TJSONContainer* TJSON::OpenContainer(TJSONTokenKind kind, std::string_view k) {
-  Current = Current->Add(NewNode<TJSONContainer>(Arena, kind, k));
-  return Current;
+  TJSONItem& container = AddNode(kind, k);
+  EnterContainer(&container);
+  return &container;
 }
 
 TJSONContainer* TJSON::AddObject(std::string_view k) { return OpenContainer(jsObject, k); }
@@ -89,7 +113,7 @@ TJSONContainer* TJSON::AddStringArray(std::string_view k) { return OpenContainer
 TJSONContainer* TJSON::AddIntegerArray(std::string_view k) { return OpenContainer(jsIntegerArray, k); }
 
 void TJSON::SetPrevContainer() {
-  if (Current->Prev) EnterContainer(Current->Prev);
+  if (Path.size() > 1) LeaveContainer();
 }
 
 // Reader ---------------------------------------------------------------------------------------
@@ -110,10 +134,10 @@ bool HasBit(const uint64_t (&bits)[4], unsigned bit) { return (bits[bit >> 6] >>
 
 // Equal keys; most keys differ in length or in their first character, and keys of up to 16 bytes
 // are compared in two overlapping words.
-[[gnu::always_inline]] inline bool SameKey(const TJSONText& key, std::string_view k) {
+[[gnu::always_inline]] inline bool SameKey(std::string_view key, std::string_view k) {
   const size_t size = k.size();
-  if (key.Size() != size) return false;
-  const char* a = key.Data();
+  if (key.size() != size) return false;
+  const char* a = key.data();
   const char* b = k.data();
   if (size >= 8 && size <= 16) {
     uint64_t a0, a1, b0, b1;
@@ -131,27 +155,27 @@ bool HasBit(const uint64_t (&bits)[4], unsigned bit) { return (bits[bit >> 6] >>
 const TJSONItem* TJSON::FindChild(std::string_view k) const {
   const auto& children = Current->Data;
   TLookupPlace& place = Place;
-  if (place.Container != Current || place.Children != children.data() || place.Count != children.size()) {
-    place = {Current, children.data(), children.size(), 0, {}};
+  if (place.Container != Current || place.Children != children.Items || place.Count != children.size()) {
+    place = {Current, children.Items, children.size(), 0, {}};
   }
   // The first child with the key is before the place, where one of the children may have it,
   // or else the first one from the place on.
   const unsigned bit = KeyBit(k);
   if (HasBit(place.KeysBefore, bit)) {
     for (size_t i = 0; i < place.Next; ++i) {
-      if (SameKey(children[i]->Key, k)) return children[i].get();
+      if (SameKey(children[i].Key, k)) return &children[i];
     }
   }
   for (size_t i = place.Next; i < children.size(); ++i) {
-    if (!SameKey(children[i]->Key, k)) continue;
+    if (!SameKey(children[i].Key, k)) continue;
     // The children passed over and the one found are now before the place.
     for (size_t j = place.Next; j < i; ++j) {
-      const unsigned passed = KeyBit(children[j]->Key);
+      const unsigned passed = KeyBit(children[j].Key);
       place.KeysBefore[passed >> 6] |= uint64_t(1) << (passed & 63);
     }
     place.KeysBefore[bit >> 6] |= uint64_t(1) << (bit & 63);
     place.Next = i + 1;
-    return children[i].get();
+    return &children[i];
   }
   return nullptr;
 }
@@ -211,12 +235,12 @@ bool TJSON::GetStringList(std::string_view k, std::vector<std::string>& sl) cons
   if (!array) return false;
   sl.clear();
   sl.reserve(array->Data.size());
-  for (const auto& element : array->Data) {
+  for (const TJSONItem& element : array->Data) {
     // Read from text, a string array holds strings and the numbers that followed them.
-    if (IsJSONContainerKind(element->Kind)) {
+    if (IsJSONContainerKind(element.Kind)) {
       sl.emplace_back();
     } else {
-      sl.push_back(static_cast<const TJSONStandardItem&>(*element).ValueText());
+      sl.push_back(element.ValueText());
     }
   }
   return true;
@@ -227,8 +251,8 @@ bool TJSON::GetIntegerArray(std::string_view k, std::vector<int32_t>& ia) const 
   if (!array) return false;
   ia.resize(array->Data.size());
   for (size_t i = 0; i < array->Data.size(); ++i) {
-    const TJSONItem& element = *array->Data[i];
-    ia[i] = element.Kind == jsInteger ? static_cast<const TJSONStandardItem&>(element).IntegerData : 0;
+    const TJSONItem& element = array->Data[i];
+    ia[i] = element.Kind == jsInteger ? element.IntegerData : 0;
   }
   return true;
 }
@@ -242,7 +266,7 @@ bool TJSON::SetActContainer(TJSONTokenKind kind, std::string_view k) {
 
 bool TJSON::SetActContainerByIndex(TJSONTokenKind kind, int idx) {
   if (idx < 0 || static_cast<size_t>(idx) >= Current->Data.size()) return false;
-  const TJSONContainer* container = AsContainer(Current->Data[static_cast<size_t>(idx)].get(), kind);
+  const TJSONContainer* container = AsContainer(&Current->Data[static_cast<size_t>(idx)], kind);
   if (!container) return false;
   EnterContainer(const_cast<TJSONContainer*>(container));
   return true;

@@ -24,15 +24,16 @@ struct TJSONParseError {
 // One document: the tree of the project, page and template files and of the clipboard form,
 // with its builder and reader calls, its writer and its parser.
 //
-// The keys and strings that the document reads or builds are held by the document itself, so its
-// nodes refer to them only while the document lives and until it is cleared.
+// The nodes, keys and strings that the document reads or builds are held by the document itself
+// and dropped with it at once. A container's children lie in one block, so a pointer to a node
+// (from a builder call, ActContainer or a container's Data) holds until a sibling is added after
+// it or the document is cleared.
 //
 // Builder calls add to ActContainer; reader calls look at the direct children of ActContainer and
 // take the first child with the key (case-sensitive). A reader call that fails leaves its output
 // argument unchanged. Readers ask for keys in the order they were written, so a look-up starts
-// after the child found last; which child it finds is the same as from the first. (Keys changed
-// directly on the children of ActContainer while reading it are seen once ActContainer is set
-// again.)
+// after the child found last; which child it finds is the same as from the first. (Keys set
+// on the children of ActContainer while reading it are seen once ActContainer is set again.)
 //
 // The JavaScript form wraps the JSON text into a template literal after the root's Key. So that a
 // script evaluating the file gets exactly the JSON text, the writer doubles every backslash of the
@@ -51,7 +52,7 @@ public:
   bool JavascriptAsObject = true;            // JavaScript form: JSON.parse(`…`) rather than a string
 
   // The root object; its Key holds the JavaScript wrapper prefix.
-  TJSONContainer* Content() const { return Root.get(); }
+  TJSONContainer* Content() const { return const_cast<TJSONContainer*>(&Root); }
   TJSONContainer* ActContainer() const { return Current; }
 
   // Builder.
@@ -65,6 +66,10 @@ public:
   TJSONContainer* AddStringArray(std::string_view k);
   TJSONContainer* AddIntegerArray(std::string_view k);
   void SetPrevContainer();
+  // Texts set on a node of this document afterwards, held by the document like those it read or
+  // built: the key kept as it is, the string escaped as AddString does.
+  void SetItemKey(TJSONItem& item, std::string_view k);
+  void SetItemString(TJSONItem& item, std::string_view value);
 
   // Reader.
   bool GetString(std::string_view k, std::string& value) const;
@@ -111,15 +116,28 @@ private:
   };
 
   const TJSONItem* FindChild(std::string_view k) const;
+  // ActContainer := a child of ActContainer, or back to the one it was entered from.
   void EnterContainer(TJSONContainer* container) {
+    Path.push_back(container);
     Current = container;
     Place.Container = nullptr;
   }
-  void StoreEscaped(TJSONText& text, std::string_view value);
+  void LeaveContainer() {
+    Path.pop_back();
+    Current = Path.back();
+    Place.Container = nullptr;
+  }
+  std::string_view StoreText(std::string_view text);
+  void StoreEscaped(TJSONItem& item, std::string_view value);
+  TJSONItem& AddNode(TJSONTokenKind kind, std::string_view k);
   TJSONContainer* OpenContainer(TJSONTokenKind kind, std::string_view k);
 
-  TJSONArena Arena;  // the texts of the nodes; outlives them
-  std::unique_ptr<TJSONContainer> Root;
+  TJSONArena Arena;  // the texts of the nodes
+  TJSONArena Nodes;  // the children blocks of the containers
+  TJSONItem Root;
+  // The containers from the root to ActContainer. A container's node lies in its parent's
+  // children block, which does not change while a container below it is ActContainer.
+  std::vector<TJSONContainer*> Path;
   TJSONContainer* Current;
   TJSONParseError Error;
   mutable TLookupPlace Place;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -7,10 +8,13 @@
 
 namespace zindora {
 
-// Storage for the key and string texts of one document. A page read from text holds tens of
-// thousands of keys and strings; copying them into a few large blocks instead of one heap block
-// each makes reading and dropping the document much cheaper. Texts stay where they are until the
-// document is cleared or destroyed.
+// Storage for one document: the key and string texts, and the blocks of nodes. A page read from
+// text holds tens of thousands of keys, strings and nodes; putting them into a few large blocks
+// instead of one heap block each makes reading and dropping the document much cheaper, since
+// dropping frees blocks, not nodes. What is stored stays where it is until the document is
+// cleared or destroyed. The blocks of dropped documents are kept for the next document of the
+// thread that dropped them: a program reads page after page into a new document each, and memory
+// used before costs far less than fresh memory.
 class TJSONArena {
 public:
   TJSONArena() = default;
@@ -31,6 +35,21 @@ public:
     return bytes;
   }
 
+  // Room for count objects of a type that needs no destructor; never freed one by one.
+  template <typename T>
+  T* AllocateArray(std::size_t count) {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    const std::size_t bytes = count * sizeof(T);
+    std::size_t pad = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(Next)) & (alignof(T) - 1);
+    if (pad + bytes > static_cast<std::size_t>(End - Next)) {
+      AddBlock(bytes);  // blocks start aligned
+      pad = 0;
+    }
+    T* items = reinterpret_cast<T*>(Next + pad);
+    Next += pad + bytes;
+    return items;
+  }
+
   // A copy of the text, held here.
   std::string_view Store(std::string_view text) {
     if (text.empty()) return {};
@@ -39,7 +58,7 @@ public:
     return {bytes, text.size()};
   }
 
-  // Forgets every text; the largest block is kept for the next document.
+  // Forgets everything stored; the largest block is kept for what is stored next.
   void Clear();
 
 private:

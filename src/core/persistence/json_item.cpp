@@ -8,22 +8,6 @@
 
 namespace zindora {
 
-void TJSONText::Assign(std::string_view text) {
-  char* copy = nullptr;
-  if (!text.empty()) {
-    copy = new char[text.size()];
-    std::memcpy(copy, text.data(), text.size());
-  }
-  Release();
-  if (copy) {
-    Chars = copy;
-    SizeBits = text.size() | kOwned;
-  } else {
-    Chars = "";
-    SizeBits = 0;
-  }
-}
-
 std::ostream& operator<<(std::ostream& out, const TJSONText& text) { return out << text.View(); }
 
 void AppendEscapedJSONText(std::string& out, std::string_view value) {
@@ -150,7 +134,7 @@ std::string UnescapeJSONText(std::string_view text) {
   return out;
 }
 
-std::string TJSONStandardItem::ValueText() const {
+std::string TJSONItem::ValueText() const {
   switch (Kind) {
     case jsString: {
       std::string value;

@@ -1,17 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "core/persistence/json_node_pool.h"
 
 namespace zindora {
 
 // Kind of a node of a JSON document; the ordinals are fixed.
-enum TJSONTokenKind {
+enum TJSONTokenKind : uint8_t {
   jsInteger,
   jsFloat,
   jsString,
@@ -30,121 +27,94 @@ enum TJSONTokenKind {
 constexpr bool IsJSONContainerKind(TJSONTokenKind kind) { return kind >= jsObject && kind <= jsMixedArray; }
 constexpr bool IsJSONArrayKind(TJSONTokenKind kind) { return kind >= jsIntegerArray && kind <= jsMixedArray; }
 
-class TJSONContainer;
-
-// A key or string text of a node. Text read or built by a document is held by the document's
-// storage, and the node only refers to it; text set on a node directly (assignment) is the node's
-// own copy. So a document's nodes can be dropped without freeing their texts one by one, and a
-// node taken out of its document must not outlive it unless its texts are assigned again.
+// A key or string text of a node: a view of text held by the node's document, which keeps it
+// until the document is cleared or destroyed (TJSON::SetItemKey and SetItemString set new texts).
 class TJSONText {
 public:
   TJSONText() = default;
-  explicit TJSONText(std::string_view text) { Assign(text); }
-  ~TJSONText() { Release(); }
-  TJSONText(const TJSONText&) = delete;
-  TJSONText& operator=(const TJSONText&) = delete;
-  TJSONText& operator=(std::string_view text) {
-    Assign(text);
-    return *this;
-  }
-
-  // Makes the text an own copy of the given one.
-  void Assign(std::string_view text);
-  // Makes the text the given one, held elsewhere for as long as this text refers to it.
   // noBackslash tells that the text holds no backslash (the parser and the builder know), so
   // reading its value needs no search for escapes.
-  void Refer(std::string_view stored, bool noBackslash = false) {
-    Release();
-    Chars = stored.data();
-    SizeBits = stored.size() | (noBackslash ? kNoBackslash : 0);
-  }
-  void Clear() { Refer({}); }
+  TJSONText(std::string_view stored, bool noBackslash)
+      : Chars(stored.data()), Length(static_cast<uint32_t>(stored.size())), NoBackslash(noBackslash) {}
 
-  std::string_view View() const { return {Chars, Size()}; }
+  std::string_view View() const { return {Chars, Length}; }
   operator std::string_view() const { return View(); }
   const char* Data() const { return Chars; }
-  std::size_t Size() const { return SizeBits & ~(kOwned | kNoBackslash); }
-  bool Empty() const { return Size() == 0; }
+  std::size_t Size() const { return Length; }
+  bool Empty() const { return Length == 0; }
   // True when the text is known to hold no backslash; false when it may hold one.
-  bool KnownWithoutBackslash() const { return (SizeBits & kNoBackslash) != 0; }
+  bool KnownWithoutBackslash() const { return NoBackslash; }
 
   friend bool operator==(const TJSONText& a, std::string_view b) { return a.View() == b; }
   friend bool operator==(const TJSONText& a, const TJSONText& b) { return a.View() == b.View(); }
   friend std::ostream& operator<<(std::ostream& out, const TJSONText& text);
 
 private:
-  static constexpr std::size_t kOwned = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
-  static constexpr std::size_t kNoBackslash = kOwned >> 1;
-
-  void Release() {
-    if (SizeBits & kOwned) delete[] Chars;
-  }
-
   const char* Chars = "";
-  std::size_t SizeBits = 0;  // the length; the top bit marks an own copy, the next one kNoBackslash
+  uint32_t Length = 0;  // a document's texts are shorter than 4 GiB
+  bool NoBackslash = true;
 };
 
-// A node: its kind, the container it belongs to (null for the root) and its key (empty for
-// elements of arrays). Keys are kept exactly as written, never escaped or unescaped.
+class TJSONItem;
+
+// The children of a container: one block of nodes, in order, held by the document. The block is
+// taken at its final size when a container is read, and grows by doubling while one is built,
+// so a node of a container that is still being built may move when a sibling is added after it.
+struct TJSONChildren {
+  TJSONItem* Items;
+  uint32_t Count;
+  uint32_t Capacity;
+
+  std::size_t size() const { return Count; }
+  bool empty() const { return Count == 0; }
+  TJSONItem& operator[](std::size_t i) const;
+  TJSONItem* begin() const;
+  TJSONItem* end() const;
+};
+
+// A node of a document: its kind, its key (empty for elements of arrays; kept exactly as
+// written, never escaped or unescaped) and its value: a scalar (integer of 32 bits, float,
+// string, boolean or null) or the children of an object or array. A string is held in its
+// escaped form, exactly as it stands between the quotes in the document text, so a document read
+// from text writes back the same string; ValueText gives the value itself.
+//
+// Nodes are 32 bytes and hold nothing that needs freeing: a document's nodes and texts are all in
+// the document's storage and are dropped with it at once, never node by node.
 class TJSONItem {
 public:
-  explicit TJSONItem(TJSONTokenKind kind) : Kind(kind) {}
-  TJSONItem(TJSONTokenKind kind, std::string_view key) : Kind(kind), Key(key) {}
-  virtual ~TJSONItem() = default;
-  TJSONItem(const TJSONItem&) = delete;
-  TJSONItem& operator=(const TJSONItem&) = delete;
+  // Without children and with a zero value.
+  TJSONItem() : Data{nullptr, 0, 0} {}
+  explicit TJSONItem(TJSONTokenKind kind) : Kind(kind), Data{nullptr, 0, 0} {}
 
-  // Nodes come from the node pool (sized deletion: the size of the most derived class).
-  static void* operator new(std::size_t size) { return TJSONNodePool::Allocate(size); }
-  static void operator delete(void* node, std::size_t size) noexcept { TJSONNodePool::Free(node, size); }
+  // The key's last bytes are free, and the kind lies there.
+  [[no_unique_address]] TJSONText Key;
+  TJSONTokenKind Kind = jsNull;
 
-  TJSONTokenKind Kind;
-  TJSONContainer* Prev = nullptr;
-  TJSONText Key;
-};
-
-// A scalar: integer (32-bit), float, string, boolean or null. A string is held in its escaped
-// form, exactly as it stands between the quotes in the document text, so a document read from
-// text writes back the same string; ValueText gives the value itself.
-class TJSONStandardItem : public TJSONItem {
-public:
-  using TJSONItem::TJSONItem;
-
-  TJSONText StringData;
-  // The scalar of the item's kind; only that one is set and read.
+  // The value of the node's kind; only that one is set and read.
   union {
-    double FloatData = 0;
+    TJSONText StringData;  // escaped
+    double FloatData;
     int32_t IntegerData;
     bool BooleanData;
+    TJSONChildren Data;  // containers
   };
 
   // The value as text: strings unescaped, numbers and literals as the writer writes them.
   std::string ValueText() const;
+
+  // Empties a container; the storage of its children is the document's until it is cleared.
+  void Clear() { Data = {nullptr, 0, 0}; }
 };
 
-// An object or an array: owns its children, in order.
-class TJSONContainer : public TJSONItem {
-public:
-  using TJSONItem::TJSONItem;
+static_assert(sizeof(TJSONItem) == 32, "a node is two words of key and two of value");
 
-  std::vector<std::unique_ptr<TJSONItem>, TJSONPoolAllocator<std::unique_ptr<TJSONItem>>> Data;
+// The scalars and containers are the same nodes; the names tell which a caller means.
+using TJSONStandardItem = TJSONItem;
+using TJSONContainer = TJSONItem;
 
-  // Appends a child and makes this its container.
-  template <typename T>
-  T* Add(std::unique_ptr<T> item) {
-    T* raw = item.get();
-    raw->Prev = this;
-    Data.push_back(std::move(item));
-    return raw;
-  }
-  ~TJSONContainer() override { Clear(); }
-
-  // Destroys all children, last first: the node pool then hands out their memory again in
-  // ascending order, which is what the next document's parse walks fastest.
-  void Clear() {
-    while (!Data.empty()) Data.pop_back();
-  }
-};
+inline TJSONItem& TJSONChildren::operator[](std::size_t i) const { return Items[i]; }
+inline TJSONItem* TJSONChildren::begin() const { return Items; }
+inline TJSONItem* TJSONChildren::end() const { return Items + Count; }
 
 // The string escaping of the documents: backslash, double quote, slash, backspace, form feed,
 // line feed, carriage return and tab get a backslash escape; nothing else is changed.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -178,11 +179,42 @@ inline const char* FindStringStop(const char* p, const char* end) {
   return p;
 }
 
+// The children of the open containers, in order: nodes on a stack that grows by doubling.
+class TNodeStack {
+public:
+  TNodeStack() { Grow(); }
+  ~TNodeStack() { ::operator delete(Items); }
+  TNodeStack(const TNodeStack&) = delete;
+  TNodeStack& operator=(const TNodeStack&) = delete;
+
+  size_t Size() const { return Count; }
+  TJSONItem* At(size_t i) const { return Items + i; }
+  TJSONItem& Push(TJSONTokenKind kind) {
+    if (Count == Capacity) Grow();
+    return *new (Items + Count++) TJSONItem(kind);
+  }
+  void DropFrom(size_t i) { Count = i; }
+
+private:
+  [[gnu::noinline]] void Grow() {
+    const size_t capacity = Capacity == 0 ? 256 : Capacity * 2;
+    auto* items = static_cast<TJSONItem*>(::operator new(capacity * sizeof(TJSONItem)));
+    if (Count > 0) std::memcpy(static_cast<void*>(items), Items, Count * sizeof(TJSONItem));
+    ::operator delete(Items);
+    Items = items;
+    Capacity = capacity;
+  }
+
+  TJSONItem* Items = nullptr;
+  size_t Count = 0;
+  size_t Capacity = 0;
+};
+
 class TParser {
 public:
   // The text is held by the document's storage: keys and strings refer to it where they stand.
-  TParser(std::string_view storedText, TJSONContainer& root)
-      : Begin(storedText.data()), End(storedText.data() + storedText.size()), Root(root) {}
+  TParser(std::string_view storedText, TJSONContainer& root, TJSONArena& nodes)
+      : Begin(storedText.data()), End(storedText.data() + storedText.size()), Root(root), Nodes(nodes) {}
 
   // Returns true when the root object was closed; else sets ErrorOffset and ErrorMessage.
   bool Run();
@@ -191,10 +223,14 @@ public:
   std::string ErrorMessage;
 
 private:
+  // An open container: its node (in Pending, which may move its nodes, or the root), where its
+  // children begin in Pending, and its kind so far (an array's follows its elements).
   struct TOpen {
-    TJSONContainer* Container;
-    size_t First;  // index in Pending of its first child
+    size_t Node;
+    size_t First;
+    TJSONTokenKind Kind;
   };
+  static constexpr size_t kRootNode = SIZE_MAX;
 
   bool Fail(const char* at, std::string message) {
     ErrorOffset = static_cast<size_t>(at - Begin);
@@ -213,31 +249,24 @@ private:
     return std::string(1, c);
   }
 
-  // A node with its key, which is held by the arena already.
-  template <typename T>
-  static std::unique_ptr<T> NewNode(TJSONTokenKind kind, std::string_view storedKey) {
-    auto node = std::make_unique<T>(kind);
-    node->Key.Refer(storedKey);
-    return node;
-  }
-
-  TJSONContainer* Current() const { return Open.back().Container; }
-  bool InArray() const { return IsJSONArrayKind(Current()->Kind); }
+  bool InArray() const { return IsJSONArrayKind(Open[Depth - 1].Kind); }
 
   const char* ReadStringBody(const char* p, std::string_view& body, bool& escaped);
   const char* CheckEscape(const char* p);
   const char* ReadNumber(const char* p, std::string_view key);
   const char* ReadLiteral(const char* p, std::string_view key);
-  void AddValue(std::unique_ptr<TJSONItem>&& item);
+  TJSONItem& AddValue(TJSONTokenKind kind, std::string_view storedKey);
   bool OpenContainer(TJSONTokenKind kind, const char* at, std::string_view key);
   void CloseContainer();
 
   const char* const Begin;
   const char* const End;
   TJSONContainer& Root;
-  std::vector<TOpen> Open;
+  TJSONArena& Nodes;
+  TOpen Open[TJSON::MaxDepth];
+  size_t Depth = 0;
   // Children of the open containers, in order; a container receives its own when it closes.
-  std::vector<std::unique_ptr<TJSONItem>> Pending;
+  TNodeStack Pending;
 };
 
 // p after the opening quote: validates the escapes, sets the text between the quotes and whether
@@ -321,9 +350,7 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
     if (integerEnd - digits > 10) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
     const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     if (value < INT32_MIN || value > INT32_MAX) return Fail(start, "the integer does not fit in 32 bits"), nullptr;
-    auto item = NewNode<TJSONStandardItem>(jsInteger, key);
-    item->IntegerData = static_cast<int32_t>(value);
-    AddValue(std::move(item));
+    AddValue(jsInteger, key).IntegerData = static_cast<int32_t>(value);
     return p;
   }
   double value = 0;
@@ -352,9 +379,7 @@ const char* TParser::ReadNumber(const char* p, std::string_view key) {
   } else if (result.ec != std::errc() || result.ptr != p) {
     return Fail(start, "the number cannot be read"), nullptr;
   }
-  auto item = NewNode<TJSONStandardItem>(jsFloat, key);
-  item->FloatData = value;
-  AddValue(std::move(item));
+  AddValue(jsFloat, key).FloatData = value;
   return p;
 }
 
@@ -373,9 +398,7 @@ const char* TParser::ReadLiteral(const char* p, std::string_view key) {
   if (p >= End || !Is(*p, kValueEnd)) {
     return FailAt(p, "',' or a closing bracket after \"" + std::string(word) + "\""), nullptr;
   }
-  auto item = NewNode<TJSONStandardItem>(word == kNull ? jsNull : jsBoolean, key);
-  item->BooleanData = word == kTrue;
-  AddValue(std::move(item));
+  AddValue(word == kNull ? jsNull : jsBoolean, key).BooleanData = word == kTrue;
   return p;
 }
 
@@ -405,34 +428,36 @@ TJSONTokenKind ArrayKindAfter(TJSONTokenKind array, bool empty, TJSONTokenKind e
   }
 }
 
-[[gnu::always_inline]] inline void TParser::AddValue(std::unique_ptr<TJSONItem>&& item) {
-  const TOpen& open = Open.back();
-  TJSONContainer* container = open.Container;
-  if (container->Kind != jsObject) {
-    container->Kind = ArrayKindAfter(container->Kind, Pending.size() == open.First, item->Kind);
-  }
-  item->Prev = container;
-  Pending.push_back(std::move(item));
+// A new last child of the container opened last; its key is held by the document already.
+[[gnu::always_inline]] inline TJSONItem& TParser::AddValue(TJSONTokenKind kind, std::string_view storedKey) {
+  TOpen& open = Open[Depth - 1];
+  if (open.Kind != jsObject) open.Kind = ArrayKindAfter(open.Kind, Pending.Size() == open.First, kind);
+  TJSONItem& item = Pending.Push(kind);
+  item.Key = TJSONText(storedKey, false);
+  return item;
 }
 
 bool TParser::OpenContainer(TJSONTokenKind kind, const char* at, std::string_view key) {
-  if (Open.size() >= TJSON::MaxDepth) {
+  if (Depth >= TJSON::MaxDepth) {
     return Fail(at, "containers nest deeper than " + std::to_string(TJSON::MaxDepth) + " levels");
   }
-  auto container = NewNode<TJSONContainer>(kind, key);
-  TJSONContainer* raw = container.get();
-  AddValue(std::move(container));
-  Open.push_back({raw, Pending.size()});
+  AddValue(kind, key);
+  Open[Depth++] = {Pending.Size() - 1, Pending.Size(), kind};
   return true;
 }
 
 void TParser::CloseContainer() {
-  const TOpen open = Open.back();
-  Open.pop_back();
-  // A container receives all its children at once: its list is taken at its final size.
-  const auto first = Pending.begin() + static_cast<std::ptrdiff_t>(open.First);
-  open.Container->Data.assign(std::make_move_iterator(first), std::make_move_iterator(Pending.end()));
-  Pending.erase(first, Pending.end());
+  const TOpen open = Open[--Depth];
+  TJSONItem& container = open.Node == kRootNode ? Root : *Pending.At(open.Node);
+  container.Kind = open.Kind;
+  // A container receives all its children at once, in one block of its final size.
+  const size_t count = Pending.Size() - open.First;
+  if (count > 0) {
+    TJSONItem* items = Nodes.AllocateArray<TJSONItem>(count);
+    std::memcpy(static_cast<void*>(items), Pending.At(open.First), count * sizeof(TJSONItem));
+    container.Data = {items, static_cast<uint32_t>(count), static_cast<uint32_t>(count)};
+  }
+  Pending.DropFrom(open.First);
 }
 
 // The state machine. Key-expected, Value-expected and After-value are the places in the code
@@ -441,11 +466,9 @@ bool TParser::Run() {
   // Prefix: everything before the first "{" is the root's Key.
   const char* p = static_cast<const char*>(std::memchr(Begin, '{', static_cast<size_t>(End - Begin)));
   if (!p) return Fail(End, "no '{' opens the document");
-  Root.Key.Refer(std::string_view(Begin, static_cast<size_t>(p - Begin)));
+  Root.Key = TJSONText(std::string_view(Begin, static_cast<size_t>(p - Begin)), false);
   ++p;
-  Open.reserve(16);
-  Open.push_back({&Root, 0});
-  Pending.reserve(256);
+  Open[Depth++] = {kRootNode, 0, jsObject};
 
   std::string_view key;
   bool escaped = false;
@@ -485,9 +508,7 @@ bool TParser::Run() {
           ok = false;
           break;
         }
-        auto item = NewNode<TJSONStandardItem>(jsString, key);
-        item->StringData.Refer(body, !escaped);
-        AddValue(std::move(item));
+        AddValue(jsString, key).StringData = TJSONText(body, !escaped);
         break;
       }
       case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
@@ -541,14 +562,14 @@ bool TParser::Run() {
     if (*p == '}' && !InArray()) {
       ++p;
       CloseContainer();
-      if (Open.empty()) return true;  // the root is closed; the rest is ignored
+      if (Depth == 0) return true;  // the root is closed; the rest is ignored
       goto AfterValue;
     }
     ok = FailAt(p, InArray() ? "',' or ']'" : "',' or '}'");
     break;
   }
   // After an error the containers still open receive what was read so far.
-  while (!Open.empty()) CloseContainer();
+  while (Depth > 0) CloseContainer();
   return false;
 }
 
@@ -597,12 +618,16 @@ bool TJSON::SetJSONString(std::string_view text) {
     }
   }
 
+  // A node holds the length of its texts in 32 bits.
+  if (source.Text.size() > UINT32_MAX) {
+    Error.Message = "the text is larger than 4 GiB";
+    return false;
+  }
   // Every key and string is a part of the text: one copy of it holds them all.
   char* stored = Arena.Allocate(source.Text.size());
   if (!source.Text.empty()) std::memcpy(stored, source.Text.data(), source.Text.size());
-  TParser parser(std::string_view(stored, source.Text.size()), *Root);
+  TParser parser(std::string_view(stored, source.Text.size()), Root, Nodes);
   if (parser.Run()) return true;
-  Current = Root.get();
   PositionOf(text, source.OriginalOffset(parser.ErrorOffset), Error.Line, Error.Column);
   Error.Message = parser.ErrorMessage;
   return false;

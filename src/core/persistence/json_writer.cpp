@@ -20,18 +20,17 @@ size_t CharCount(const char* text, size_t size) {
 // An upper bound of the text's length (usually close), so the text is built in one buffer.
 size_t EstimateSize(const TJSONContainer& container, size_t indent) {
   size_t size = 0;
-  for (const auto& child : container.Data) {
-    size += indent + child->Key.Size() + 8;
-    switch (child->Kind) {
-      case jsString: size += static_cast<const TJSONStandardItem&>(*child).StringData.Size() + 2; break;
+  for (const TJSONItem& child : container.Data) {
+    size += indent + child.Key.Size() + 8;
+    switch (child.Kind) {
+      case jsString: size += child.StringData.Size() + 2; break;
       case jsInteger: size += 11; break;
       case jsFloat: size += 24; break;
       case jsBoolean:
       case jsNull: size += 5; break;
       default: {
-        const auto& inner = static_cast<const TJSONContainer&>(*child);
         // Elements of inline arrays may each start a new line, indented past the key.
-        size += indent + 8 + EstimateSize(inner, indent + 2) + inner.Data.size() * (child->Key.Size() + 8);
+        size += indent + 8 + EstimateSize(child, indent + 2) + child.Data.size() * (child.Key.Size() + 8);
         break;
       }
     }
@@ -41,11 +40,12 @@ size_t EstimateSize(const TJSONContainer& container, size_t indent) {
 
 class TWriter {
 public:
-  TWriter(std::string& out, bool forClipboard) : Out(out), ForClipboard(forClipboard) {}
+  TWriter(std::string& out, bool forClipboard, const TJSONContainer& root)
+      : Out(out), ForClipboard(forClipboard), Root(root) {}
 
   void WriteChildren(const TJSONContainer& container, size_t indent) {
     const size_t count = container.Data.size();
-    for (size_t i = 0; i < count; ++i) Write(*container.Data[i], container, indent, i + 1 == count);
+    for (size_t i = 0; i < count; ++i) Write(container.Data[i], container, indent, i + 1 == count);
   }
 
 private:
@@ -64,7 +64,7 @@ private:
 
   void Value(const TJSONItem& item) {
     if (IsJSONContainerKind(item.Kind)) return;  // only scalars have a value text
-    const auto& scalar = static_cast<const TJSONStandardItem&>(item);
+    const TJSONStandardItem& scalar = item;
     switch (item.Kind) {
       case jsInteger: {
         char buffer[16];
@@ -75,7 +75,7 @@ private:
       case jsFloat: AppendFloat(scalar.FloatData); break;
       case jsString:
         Out += '"';
-        Out += scalar.StringData;
+        Out += scalar.StringData.View();
         Out += '"';
         break;
       case jsBoolean: Out += scalar.BooleanData ? "true" : "false"; break;
@@ -96,8 +96,8 @@ private:
   }
 
   static bool HasContainerElement(const TJSONContainer& array) {
-    for (const auto& element : array.Data) {
-      if (IsJSONContainerKind(element->Kind)) return true;
+    for (const TJSONItem& element : array.Data) {
+      if (IsJSONContainerKind(element.Kind)) return true;
     }
     return false;
   }
@@ -112,12 +112,12 @@ private:
       EndLine();
       return;
     }
-    const auto& container = static_cast<const TJSONContainer&>(item);
+    const TJSONContainer& container = item;
     if (kind == jsObject) {
       Indent(indent);
       if (IsJSONArrayKind(parent.Kind)) {
         Out += "{ ";
-      } else if (ForClipboard && !parent.Prev) {
+      } else if (ForClipboard && &parent == &Root) {
         Out += '{';
       } else {
         KeyPart(item, parent);
@@ -164,7 +164,7 @@ private:
     const size_t count = array.Data.size();
     for (size_t i = 0; i < count; ++i) {
       const size_t start = Out.size();
-      Value(*array.Data[i]);
+      Value(array.Data[i]);
       if (i + 1 < count) {
         Out += ", ";
       } else {
@@ -185,6 +185,7 @@ private:
 
   std::string& Out;
   const bool ForClipboard;
+  const TJSONContainer& Root;
 };
 
 // The JSON text as the body of a template literal. Doubling every backslash makes the literal's
@@ -207,21 +208,21 @@ void AppendTemplateLiteralBody(std::string& out, std::string_view text, bool dou
 
 std::string TJSON::GetJSONString(bool forClipboard) const {
   std::string body;
-  body.reserve(EstimateSize(*Root, 2) + 16);
-  TWriter writer(body, forClipboard);
+  body.reserve(EstimateSize(Root, 2) + 16);
+  TWriter writer(body, forClipboard, Root);
   if (forClipboard) {
-    writer.WriteChildren(*Root, 0);
+    writer.WriteChildren(Root, 0);
     if (!body.empty()) body.resize(body.size() - 2);  // no line end after the last line
     return body;
   }
   if (FileFormat == jffJSON) {
     body += "{\r\n";
-    writer.WriteChildren(*Root, 2);
+    writer.WriteChildren(Root, 2);
     body += '}';
     return body;
   }
-  writer.WriteChildren(*Root, 2);
-  const std::string_view prefix = Root->Key;
+  writer.WriteChildren(Root, 2);
+  const std::string_view prefix = Root.Key;
   // Only a template literal needs its backslashes doubled; the marker tells the reader. Without
   // a prefix there is no script to escape for (the reader takes such a text as JSON).
   const bool templateLiteral = !prefix.empty() && prefix.back() == '`';
