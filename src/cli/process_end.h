@@ -9,6 +9,8 @@ namespace zindora::cli {
 // everything and ends normally, so that their leak check sees what a command really lost.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kQuickProcessEnd = false;
+#elif defined(__has_feature)
+inline constexpr bool kQuickProcessEnd = !__has_feature(address_sanitizer);
 #else
 inline constexpr bool kQuickProcessEnd = true;
 #endif
