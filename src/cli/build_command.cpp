@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "cli/commands.h"
+#include "cli/process_end.h"
 #include "cli/project_session.h"
 #include "core/generation/site_build.h"
 #include "core/model/html_window.h"
@@ -35,7 +37,8 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   }
   if (projectFile.empty()) return Usage(err);
 
-  TProjectSession session(err, projectFile);
+  auto opened = std::make_unique<TProjectSession>(err, projectFile);
+  TProjectSession& session = *opened;
   if (!session.Open()) {
     err << projectFile << ": the project cannot be opened\n";
     return 1;
@@ -67,7 +70,10 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   }
   for (const TCopyEntry& copy : report.FailedCopies)
     err << projectFile << ": not copied: " << copy.Source << " (to " << copy.Destination << ")\n";
-  return complete && session.Errors().empty() && report.FailedCopies.empty() ? 0 : 1;
+  const int status = complete && session.Errors().empty() && report.FailedCopies.empty() ? 0 : 1;
+  // The process ends after the build: the project it read is left to that end (process_end.h).
+  if (kQuickProcessEnd) static_cast<void>(opened.release());
+  return status;
 }
 
 }  // namespace zindora::cli

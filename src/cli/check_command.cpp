@@ -127,7 +127,7 @@ const TPageInfo* FindProject(const fs::path& file, const TProgInfo& progInfo, TP
 int CheckWindow(const std::string& file, TFileKind kind, TJSON& json, const TProgInfo& progInfo, std::ostream& out,
                 std::ostream& err) {
   TConsoleUiPort ui(err);
-  TOnDemandQtMetrics metrics;
+  TOnDemandQtMetrics metrics(ui);
   TPrjInfo project(progInfo);
   const TPageInfo* record = FindProject(PathFromUtf8(file), progInfo, project);
   std::unique_ptr<TWHTMLWindow> window;

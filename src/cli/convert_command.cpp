@@ -42,7 +42,7 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const TProgInfo progInfo(ProgramDirectory());
   TPrjInfo project(progInfo);
   TConsoleUiPort ui(err);
-  TOnDemandQtMetrics metrics;
+  TOnDemandQtMetrics metrics(ui);
   const TSystemClock clock;
   project.UiPort = &ui;
   project.Metrics = &metrics;
@@ -51,6 +51,11 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!ConvertProject(project, progInfo, projectFile, form, &failedFile)) {
     if (!failedFile.empty()) err << failedFile << ": the file cannot be written\n";
     err << projectFile << ": not converted\n";
+    return 1;
+  }
+  // Written with a size that could not be measured: not converted as the editor would.
+  if (!metrics.Failure().empty()) {
+    err << projectFile << ": not converted completely\n";
     return 1;
   }
   out << projectFile << ": the project file, " << project.TemplateList.Count() << " template and "

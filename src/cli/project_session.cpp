@@ -17,6 +17,6 @@ std::string AbsolutePath(const std::string& file) {
 }  // namespace
 
 TProjectSession::TProjectSession(std::ostream& err, const std::string& projectFile)
-    : Ui(err, AbsolutePath(projectFile)), Session(ProgramDirectory(), Ui, &Metrics, &Clock) {}
+    : Ui(err, AbsolutePath(projectFile)), Metrics(Ui), Session(ProgramDirectory(), Ui, &Metrics, &Clock) {}
 
 }  // namespace zindora::cli

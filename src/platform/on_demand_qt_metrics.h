@@ -1,38 +1,49 @@
 #pragma once
-#include <QGuiApplication>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ports/metrics_port.h"
-#include "platform/qt_metrics.h"
+#include "core/ports/ui_port.h"
 
 namespace zindora {
 
-// The measurements of TQtMetrics for the command-line tool, which starts Qt's GUI part (the
-// offscreen application and, with it, fontconfig) only at the first measurement: a command that
-// measures nothing (checking, converting, a table, most queries) never pays for it. Every
-// measurement is TQtMetrics's own, so a website the tool builds has the editor's bytes.
+// The measurements of TQtMetrics for the command-line tool, which links no Qt: the Qt module
+// beside the program (qt_metrics_module.h) is loaded, and Qt's GUI part (the offscreen
+// application and, with it, fontconfig) started, only at the first measurement. A command that
+// measures nothing (checking, converting, a table, most queries) never loads Qt's libraries.
+// Every measurement is TQtMetrics's own, so a website the tool builds has the editor's bytes.
+//
+// When the module cannot be loaded, the UI port is told once, as an error naming the module and
+// the reason, and every measurement answers nothing (width 0, no font, no picture): the command
+// fails with that message instead of writing what it did not measure.
 class TOnDemandQtMetrics final : public TMetrics {
 public:
-  int TextWidth(const std::string& text, const TDesignFont& font) override { return Qt().TextWidth(text, font); }
-  int FontHeight(const TDesignFont& font) override { return Qt().FontHeight(font); }
-  int ListItemHeight(const TDesignFont& font) override { return Qt().ListItemHeight(font); }
-  int PixelsPerInch() override { return TQtMetrics::kPixelsPerInch; }
-  bool IsFontInstalled(const std::string& name) override { return Qt().IsFontInstalled(name); }
-  std::vector<std::string> InstalledFonts() override { return Qt().InstalledFonts(); }
-  TPixelSize NaturalSize(const TNaturalSizeRequest& request) override { return Qt().NaturalSize(request); }
-  std::optional<TPixelSize> PictureSize(const std::string& path) override { return Qt().PictureSize(path); }
+  explicit TOnDemandQtMetrics(TUiPort& ui) : Ui(ui) {}
+  ~TOnDemandQtMetrics() override;
+
+  int TextWidth(const std::string& text, const TDesignFont& font) override;
+  int FontHeight(const TDesignFont& font) override;
+  int ListItemHeight(const TDesignFont& font) override;
+  int PixelsPerInch() override;
+  bool IsFontInstalled(const std::string& name) override;
+  std::vector<std::string> InstalledFonts() override;
+  TPixelSize NaturalSize(const TNaturalSizeRequest& request) override;
+  std::optional<TPixelSize> PictureSize(const std::string& path) override;
 
   // Whether a measurement started Qt.
-  bool Started() const { return Metrics.has_value(); }
+  bool Started() const { return Metrics != nullptr; }
+  // Why the measurement could not be started; empty while nothing failed.
+  const std::string& Failure() const { return FailureText; }
 
 private:
-  TQtMetrics& Qt();
+  // The started measurement; nothing when the module could not be loaded.
+  TMetrics* Qt();
 
-  std::unique_ptr<QGuiApplication> Application;  // none when the program made its own
-  std::optional<TQtMetrics> Metrics;
+  TUiPort& Ui;
+  std::unique_ptr<TMetrics> Metrics;
+  std::string FailureText;
 };
 
 }  // namespace zindora

@@ -88,6 +88,21 @@ TEST_F(BuildCommand, TheExampleProjectBuilds) {
   EXPECT_FALSE(fs::exists(Dir / "website" / "Unterseite.htm"));
 }
 
+// A build restarts the tool once with the allocator asking for huge pages; told so already by
+// the environment, it does not, and the website is the same either way.
+TEST_F(BuildCommand, TheRestartForTheAllocatorChangesNothing) {
+  for (const char* folder : {"restarted", "as_told"}) {
+    fs::copy(fs::path(ZINDORA_TEST_DATA) / "golden" / "bar_charts" / "project", Dir / folder, fs::copy_options::recursive);
+  }
+  const TRunResult restarted = RunCli("build " + Quoted(Dir / "restarted" / "Verein.tpr"));
+  const TRunResult asTold = RunCommandLine("GLIBC_TUNABLES=glibc.malloc.hugetlb=0 " + Quoted(CliProgram()) + " build " +
+                                           Quoted(Dir / "as_told" / "Verein.tpr"));
+  EXPECT_EQ(restarted.ExitCode, 0) << restarted.Output;
+  EXPECT_EQ(asTold.ExitCode, 0) << asTold.Output;
+  EXPECT_EQ(restarted.Output, Dir.string() + "/restarted/Verein.tpr: 1 page written to " + Dir.string() + "/restarted/website\n");
+  ExpectSameFiles(Dir / "as_told" / "website", Dir / "restarted" / "website");
+}
+
 }  // namespace
 
 namespace {

@@ -19,16 +19,12 @@ struct TRunResult {
   std::string Output;  // standard output and standard error
 };
 
-// Runs zindora-cli with the arguments (a shell command line) and collects what it prints. With a
-// time limit, a run that takes longer is stopped (exit status 124): for inputs that once made the
-// tool wait for ever.
-inline TRunResult RunCli(const std::string& arguments, int timeLimitSeconds = 0) {
+inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// Runs a shell command line and collects what it prints on both streams.
+inline TRunResult RunCommandLine(const std::string& commandLine) {
   TRunResult result;
-  std::string command = timeLimitSeconds > 0 ? "timeout " + std::to_string(timeLimitSeconds) + " '" : "'";
-  command += (std::filesystem::path(ZINDORA_BIN_DIR) / "zindora-cli").string();
-  command += "' ";
-  command += arguments;
-  command += " 2>&1";
+  const std::string command = commandLine + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
   char buffer[256];
@@ -38,13 +34,22 @@ inline TRunResult RunCli(const std::string& arguments, int timeLimitSeconds = 0)
   return result;
 }
 
-inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// The tool as it is built.
+inline std::filesystem::path CliProgram() { return std::filesystem::path(ZINDORA_BIN_DIR) / "zindora-cli"; }
+
+// Runs zindora-cli with the arguments (a shell command line) and collects what it prints. With a
+// time limit, a run that takes longer is stopped (exit status 124): for inputs that once made the
+// tool wait for ever.
+inline TRunResult RunCli(const std::string& arguments, int timeLimitSeconds = 0) {
+  const std::string limit = timeLimitSeconds > 0 ? "timeout " + std::to_string(timeLimitSeconds) + " " : "";
+  return RunCommandLine(limit + Quoted(CliProgram()) + " " + arguments);
+}
 
 // A temporary folder for the files of one test; skips the test when the tool is not built.
 class CliTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!std::filesystem::exists(std::filesystem::path(ZINDORA_BIN_DIR) / "zindora-cli")) {
+    if (!std::filesystem::exists(CliProgram())) {
       GTEST_SKIP() << "zindora-cli not built";
     }
     Temp = std::make_unique<TTempFolder>("zindora_cli");

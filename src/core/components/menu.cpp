@@ -201,22 +201,35 @@ TSetResult TWBreadcrumbMenu::SetValue(const std::string& sv, TObjectInspectorIte
 // ---------------------------------------------------------------------------------------------
 
 void BindMenuStructures(TWHTMLWindow& window) {
-  for (const auto& candidate : window.PageComponents) {
-    auto* structure = dynamic_cast<TWMenuStructure*>(candidate.get());
-    if (!structure) continue;
+  // Menus and structures are told by their kind before the cast: a cast that fails walks the
+  // component's whole class chain, and a page holds mostly other components.
+  std::vector<TWMenu*> menus;
+  std::vector<TWMenuStructure*> structures;
+  for (const auto& component : window.PageComponents) {
+    switch (component->WOType) {
+      case wotVerticalMenu:
+      case wotHorizontalMenu:
+      case wotBreadcrumbMenu:
+        if (auto* menu = dynamic_cast<TWMenu*>(component.get())) menus.push_back(menu);
+        break;
+      case wotMenuStructure:
+      case wotDataMenuStructure:
+        if (auto* structure = dynamic_cast<TWMenuStructure*>(component.get())) structures.push_back(structure);
+        break;
+      default: break;
+    }
+  }
+  for (TWMenuStructure* structure : structures) {
     // The menus the structure listed come first, in its order; then those that name it.
     for (const std::string& name : structure->WMenuObjectsTempNames)
-      for (const auto& component : window.PageComponents)
-        if (auto* menu = dynamic_cast<TWMenu*>(component.get());
-            menu && menu->WName == name && !menu->WMenuStructure &&
+      for (TWMenu* menu : menus)
+        if (menu->WName == name && !menu->WMenuStructure &&
             (menu->WMenuStructureTempName.empty() || menu->WMenuStructureTempName == structure->WName))
           menu->SetMenuStructure(structure);
-    for (const auto& component : window.PageComponents) {
-      auto* menu = dynamic_cast<TWMenu*>(component.get());
-      if (menu && menu->WMenuStructure != structure && !menu->WMenuStructureTempName.empty() &&
+    for (TWMenu* menu : menus)
+      if (menu->WMenuStructure != structure && !menu->WMenuStructureTempName.empty() &&
           menu->WMenuStructureTempName == structure->WName)
         menu->SetMenuStructure(structure);
-    }
     structure->WMenuObjectsTempNames.clear();
   }
 }
