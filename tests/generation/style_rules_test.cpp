@@ -50,8 +50,18 @@ TEST(StyleRules, ScriptStringTextEscapesOnlyWhatBreaksTheLiteral) {
       {"one\r\ntwo", '"', "one\\r\\ntwo"},
       {"</script><script>", '"', "<\\/script><script>"},
       {"a\xE2\x80\xA8" "b", '"', "a\\u2028b"},
+      {"\"", '"', "\\\""},
+      {"a<", '"', "a<"},
+      {"<//", '"', "<\\//"},
+      {"x\xE2\x80", '"', "x\xE2\x80"},
+      {"", '"', ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ScriptStringText(c.Text, c.Quote), c.Escaped) << c.Text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScriptStringText(c.Text, c.Quote), c.Escaped) << c.Text;
+    std::string line = "f(\"";
+    AppendScriptStringText(line, c.Text, c.Quote);
+    EXPECT_EQ(line, std::string("f(\"") + c.Escaped) << c.Text;
+  }
 }
 
 class StyleRuleLines : public GenerationTest {};

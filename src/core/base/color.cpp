@@ -1,5 +1,6 @@
 #include "core/base/color.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zindora {
@@ -78,7 +79,9 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string ColorToHTML(TColor color) {
+std::string ColorToHTML(TColor color) { return std::string(std::string_view(TColorHtml(color))); }
+
+TColorHtml::TColorHtml(TColor color) {
   // The hexadecimal digits of the value, at least six (a system colour has eight).
   static constexpr char kDigits[] = "0123456789ABCDEF";
   char digits[8];
@@ -92,7 +95,7 @@ std::string ColorToHTML(TColor color) {
   const char* d = digits + 8 - count;
   // Last pair, then the third and fourth digit, then the first pair: BBGGRR -> RRGGBB.
   const char text[6] = {d[count - 2], d[count - 1], d[2], d[3], d[0], d[1]};
-  return std::string(text, 6);
+  std::copy(text, text + 6, Digits);
 }
 
 TColor HTMLToColor(std::string_view text) {

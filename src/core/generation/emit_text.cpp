@@ -150,8 +150,8 @@ void EmitText2(TWObject& component, TBuildState& build) {
   TLineBuffer& css = build.ComponentCssLines;
   const std::string& n = area->WName;
   AppendMainRule(css, *area, TRuleLine::Selector, TRuleLine::Height);
-  css.Add("color:#", ColorToHTML(area->WTextColor), ";");
-  css.Add("background-color:#", ColorToHTML(area->WBackgroundColor), ";");
+  css.Add("color:#", TColorHtml(area->WTextColor), ";");
+  css.Add("background-color:#", TColorHtml(area->WBackgroundColor), ";");
   css.AddLines({"}", ""});
   css.Add("#", n, " a {");
   css.AddLines({area->WLinkUnderline ? "text-decoration:underline;" : "text-decoration:none;", "}"});
@@ -162,7 +162,7 @@ void EmitText2(TWObject& component, TBuildState& build) {
                                       {" a:active {", area->WALinkColor}})
   {
     css.Add("#", n, pseudo);
-    css.Add("color:#", ColorToHTML(color), ";");
+    css.Add("color:#", TColorHtml(color), ";");
     css.Add("}");
   }
   css.Add();
