@@ -19,14 +19,20 @@ public:
     const std::string* text = area ? RichTextOf(*area) : nullptr;
     return text ? *text : none;
   }
+  // A new text area of the kind under test on the window, as the palette makes one; null when
+  // it could not be made.
+  TWObject* CreateArea(TWHTMLWindow& window) {
+    auto create = std::make_unique<TCreateEdit>(window, GetParam(), nullptr, TComponentRect{20, 300, 200, 100});
+    TCreateEdit& created = *create;
+    return Session->Apply(std::move(create)) ? created.Created() : nullptr;
+  }
 };
 
 TEST_P(RichTextEditTest, TemplateAreaTextReachesItsCopiesAndUndoTakesItBackEverywhere) {
   TWHTMLWindow& basis = Activate("Basis");
-  auto create = std::make_unique<TCreateEdit>(basis, GetParam(), nullptr, TComponentRect{20, 300, 200, 100});
-  TCreateEdit& created = *create;
-  ASSERT_TRUE(Session->Apply(std::move(create)));
-  TWObject& area = *created.Created();
+  TWObject* created = CreateArea(basis);
+  ASSERT_NE(created, nullptr);
+  TWObject& area = *created;
   ASSERT_EQ(area.WName, "Textbereich1");
   // The copies on the template below Basis and on the pages of both templates.
   const std::vector<std::pair<std::string, std::string>> copies = {{"Unterseite", "Basis_Textbereich1"},
@@ -64,11 +70,9 @@ TEST_P(RichTextEditTest, TemplateAreaTextReachesItsCopiesAndUndoTakesItBackEvery
 // A build keeps what it made of a text area's rich text; a build after an edit of the text, its
 // undo, or a new name or font must still show the area as it is then.
 TEST_P(RichTextEditTest, EveryBuildShowsTheAreaAsItIsThen) {
-  TWHTMLWindow& index = Activate("index");
-  auto create = std::make_unique<TCreateEdit>(index, GetParam(), nullptr, TComponentRect{20, 300, 200, 100});
-  TCreateEdit& created = *create;
-  ASSERT_TRUE(Session->Apply(std::move(create)));
-  TWObject& area = *created.Created();
+  TWObject* created = CreateArea(Activate("index"));
+  ASSERT_NE(created, nullptr);
+  TWObject& area = *created;
   const auto content = [](const std::string& words) {
     return GetParam() == wotText ? "{\\rtf1\\ansi\\pard " + words + "\\par}"
                                  : "ZindoraRichText 1\r\nparagraph\r\ntext \"" + words + "\"\r\n";
