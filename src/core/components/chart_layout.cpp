@@ -170,12 +170,18 @@ void TChartLayout::Measure(int pixelsPerInch, const std::string& fontName) {
   Count = std::min({C.WDoubleValues.size(), C.WTextValues.size(), C.WColorValues.size(),
                     static_cast<std::size_t>(std::max(C.WValueCount, 0))});
   std::vector<double> values;  // as stored, made finite
+  values.reserve(Count);
   for (std::size_t i = 0; i < Count; ++i) values.push_back(Finite(C.WDoubleValues[i]));
   if (Time) {
     TTimeUnit minUnit = tuMillisecond;
     TWBarChart::SetMinMaxTime(values, minUnit, MaxUnit, TimeFormat, ShortFormat, TimeTemplate);
   }
   MaxVal = 0;
+  Plotted.reserve(Count);
+  ValueTexts.reserve(Count);
+  ValW.reserve(Count);
+  NameW.reserve(Count);
+  LegNameW.reserve(Count);
   for (std::size_t i = 0; i < Count; ++i) {
     // A time chart plots the time of day; its bars and labels all use it.
     Plotted.push_back(Time ? ChartTimeOfDay(values[i]) : values[i]);
@@ -400,6 +406,11 @@ void TChartLayout::StepLabels() {
     const auto separator = stepText.find(Format.DecimalSeparator);
     if (separator != std::string::npos) decimals = static_cast<int>(stepText.size() - separator - 1);
   }
+  const auto count = static_cast<std::size_t>(StepLineCount);
+  LabelInt.reserve(count);
+  LabelFrac.reserve(count);
+  LabelIntW.reserve(count);
+  LabelFracW.reserve(count);
   for (TPx i = 0; i < StepLineCount; ++i) {
     const double value = static_cast<double>(i) * Step;
     std::string label;
