@@ -82,10 +82,18 @@ int HexValue(char c) {
 std::string ColorToHTML(TColor color) { return std::string(std::string_view(TColorHtml(color))); }
 
 TColorHtml::TColorHtml(TColor color) {
-  // The hexadecimal digits of the value, at least six (a system colour has eight).
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  char digits[8];
   auto value = static_cast<std::uint32_t>(color);
+  if (value <= 0xFFFFFF) {
+    // Six digits: the bytes red, green and blue, from the lowest up.
+    for (int i = 0; i < 3; ++i) {
+      Digits[2 * i] = kDigits[(value >> (8 * i + 4)) & 0xF];
+      Digits[2 * i + 1] = kDigits[(value >> (8 * i)) & 0xF];
+    }
+    return;
+  }
+  // The hexadecimal digits of the value, at least six (a system colour has eight).
+  char digits[8];
   int count = 0;
   do {
     digits[7 - count++] = kDigits[value & 0xF];
