@@ -32,6 +32,9 @@ TEST(StyleRules, DisplayTextMasksThenKeepsBlanksAndLineBreaks) {
       {"\r\r\n\n", true, "<br><br><br>"},
       {"<  >", true, "&lt; &nbsp;&gt;"},
       {"<  >", false, "< &nbsp;>"},
+      {"", true, ""},
+      {"nur Text", true, "nur Text"},
+      {"a\r", true, "a<br>"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayText(c.Text, c.Mask), c.Html) << c.Text;
 }

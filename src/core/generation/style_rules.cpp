@@ -150,28 +150,41 @@ namespace {
 // blank pairs leave the line breaks as they are.
 void AppendHtmlText(std::string& out, std::string_view text, bool mask, bool blankPairs) {
   out.reserve(out.size() + text.size());
+  // What stays as it is is appended a run at a time.
+  std::size_t plain = 0;
+  const auto put = [&](std::size_t i, std::size_t length, std::string_view replacement) {
+    out.append(text, plain, i - plain);
+    out += replacement;
+    plain = i + length;
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    switch (c) {
+    switch (text[i]) {
       case ' ':
         if (blankPairs && i + 1 < text.size() && text[i + 1] == ' ') {
-          out += " &nbsp;";
+          put(i, 2, " &nbsp;");
           ++i;
-        } else {
-          out += c;
         }
         break;
-      case '\r':
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out += "<br>";
+      case '\r': {
+        const std::size_t length = i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+        put(i, length, "<br>");
+        i += length - 1;
         break;
-      case '\n': out += "<br>"; break;
-      case '&': out += mask ? "&amp;" : "&"; break;
-      case '<': out += mask ? "&lt;" : "<"; break;
-      case '>': out += mask ? "&gt;" : ">"; break;
-      default: out += c;
+      }
+      case '\n': put(i, 1, "<br>"); break;
+      case '&':
+        if (mask) put(i, 1, "&amp;");
+        break;
+      case '<':
+        if (mask) put(i, 1, "&lt;");
+        break;
+      case '>':
+        if (mask) put(i, 1, "&gt;");
+        break;
+      default: break;
     }
   }
+  out.append(text, plain, text.size() - plain);
 }
 
 }  // namespace
