@@ -13,6 +13,7 @@ TEST(Color, ColorToHTMLTurnsBlueGreenRedIntoRedGreenBlue) {
       {0x00FF0000, "0000FF"},
       {0x00F0FBFF, "FFFBF0"},  // cream
       {0x00123456, "563412"},
+      {0x00ABCDEF, "EFCDAB"},
       {0x00000000, "000000"},
       // Special values follow the same digit rule.
       {0x1FFFFFFF, "FFFF1F"},

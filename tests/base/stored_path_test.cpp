@@ -42,6 +42,7 @@ TEST(StoredPath, NativePathsTakeRelativeOnesFromTheProjectDirectory) {
   EXPECT_EQ(ToNativePath("\\srv\\a.png", "/daten/web"), "/srv/a.png");
   EXPECT_EQ(ToNativePath("a.png", ""), "a.png");
   EXPECT_EQ(ToNativePath("", "/daten/web"), "/daten/web/");
+  EXPECT_EQ(ToNativePath("bilder/a.png", "\\daten\\web\\"), "/daten/web/bilder/a.png");
 }
 #endif
 

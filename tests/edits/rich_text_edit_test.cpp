@@ -1,8 +1,11 @@
 // Text typed into a text area on a template reaches the copies on the open pages and templates
 // that use it, as one edit that undo and redo take back and bring again everywhere.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/edits/component_edits.h"
+#include "core/generation/site_build.h"
 #include "edits/edits_fixture.h"
 
 namespace zindora::test {
@@ -16,14 +19,20 @@ public:
     const std::string* text = area ? RichTextOf(*area) : nullptr;
     return text ? *text : none;
   }
+  // A new text area of the kind under test on the window, as the palette makes one; null when
+  // it could not be made.
+  TWObject* CreateArea(TWHTMLWindow& window) {
+    auto create = std::make_unique<TCreateEdit>(window, GetParam(), nullptr, TComponentRect{20, 300, 200, 100});
+    TCreateEdit& created = *create;
+    return Session->Apply(std::move(create)) ? created.Created() : nullptr;
+  }
 };
 
 TEST_P(RichTextEditTest, TemplateAreaTextReachesItsCopiesAndUndoTakesItBackEverywhere) {
   TWHTMLWindow& basis = Activate("Basis");
-  auto create = std::make_unique<TCreateEdit>(basis, GetParam(), nullptr, TComponentRect{20, 300, 200, 100});
-  TCreateEdit& created = *create;
-  ASSERT_TRUE(Session->Apply(std::move(create)));
-  TWObject& area = *created.Created();
+  TWObject* created = CreateArea(basis);
+  ASSERT_NE(created, nullptr);
+  TWObject& area = *created;
   ASSERT_EQ(area.WName, "Textbereich1");
   // The copies on the template below Basis and on the pages of both templates.
   const std::vector<std::pair<std::string, std::string>> copies = {{"Unterseite", "Basis_Textbereich1"},
@@ -56,6 +65,50 @@ TEST_P(RichTextEditTest, TemplateAreaTextReachesItsCopiesAndUndoTakesItBackEvery
   EXPECT_FALSE(Session->CommitRichText(area, content));
   EXPECT_FALSE(Session->CommitRichText(Component("Chronik", "Basis_Unterseite_Textbereich1"), "{\\rtf1 x}"));
   EXPECT_EQ(RichText("Chronik", "Basis_Unterseite_Textbereich1"), content);
+}
+
+// A build keeps what it made of a text area's rich text; a build after an edit of the text, its
+// undo, or a new name or font must still show the area as it is then.
+TEST_P(RichTextEditTest, EveryBuildShowsTheAreaAsItIsThen) {
+  TWObject* created = CreateArea(Activate("index"));
+  ASSERT_NE(created, nullptr);
+  TWObject& area = *created;
+  const auto content = [](const std::string& words) {
+    return GetParam() == wotText ? "{\\rtf1\\ansi\\pard " + words + "\\par}"
+                                 : "ZindoraRichText 1\r\nparagraph\r\ntext \"" + words + "\"\r\n";
+  };
+  const auto built = [this] {
+    EXPECT_TRUE(GenerateWebsite(Prj()));
+    std::ifstream in(Dir / "Verein" / "website" / "index.htm", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto property = [&](TObjectInspectorItem item, const std::string& value) {
+    return Session->Apply(std::make_unique<TPropertyEdit>(area, item, value, "Wert"));
+  };
+
+  ASSERT_TRUE(Session->CommitRichText(area, content("Erste Fassung")));
+  EXPECT_NE(built().find("Erste Fassung"), std::string::npos);
+  ASSERT_TRUE(Session->CommitRichText(area, content("Zweite Fassung")));
+  std::string page = built();
+  EXPECT_NE(page.find("Zweite Fassung"), std::string::npos);
+  EXPECT_EQ(page.find("Erste Fassung"), std::string::npos);
+  ASSERT_TRUE(Session->Undo());
+  page = built();
+  EXPECT_NE(page.find("Erste Fassung"), std::string::npos);
+  EXPECT_EQ(page.find("Zweite Fassung"), std::string::npos);
+
+  ASSERT_TRUE(property(oiiName, "Neuigkeiten"));
+  page = built();
+  EXPECT_NE(page.find("<div id=\"Neuigkeiten\""), std::string::npos);
+  EXPECT_EQ(page.find("<div id=\"Textbereich1\""), std::string::npos);
+  if (GetParam() == wotText2) {
+    // The new kind's default font is part of its text's HTML.
+    const std::string bigger = std::to_string(static_cast<int>(dynamic_cast<TWText2&>(area).WFontSize) + 9);
+    const std::string size = "font-size:" + bigger;
+    ASSERT_EQ(page.find(size), std::string::npos);
+    ASSERT_TRUE(property(oiiFontSize, bigger));
+    EXPECT_NE(built().find(size), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, RichTextEditTest, ::testing::Values(wotText, wotText2),

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -386,6 +387,39 @@ TEST(ChartTexts, NumbersAsTheLabelsShowThem) {
   EXPECT_EQ(ChartFixedText(999999999999999, 1, german), "999999999999999,0");
   EXPECT_EQ(ChartFixedText(1e15, 1, german), "1000000000000000,0");
   EXPECT_EQ(ChartNumberText(-40, german), "-40");
+  EXPECT_EQ(ChartFixedText(7.5, 3, german), "7,500");
+  EXPECT_EQ(ChartFixedText(0.1 + 0.7, 2, german), "0,80");  // 0.7999999999999999
+  EXPECT_EQ(ChartNumberText(0.1 + 0.7, german), "0,8");
+  EXPECT_EQ(ChartFixedText(2.675, 2, german), "2,67");  // 2.67499999...
+  EXPECT_EQ(ChartNumberText(1e-7, german), "0,0000001");
+  EXPECT_EQ(ChartNumberText(-0.000123, german), "-0,000123");
+  EXPECT_EQ(ChartFixedText(-0.0001, 2, german), "0,00");
+  EXPECT_EQ(ChartNumberText(1e15 + 0.5, german), "1000000000000000");
+}
+
+// Numbers of a few decimals, as charts hold them: n / 10^k shows the digits of n with k
+// decimals (trailing zeros dropped), and with more decimals asked for, zeros after them.
+TEST(ChartTexts, NumbersOfFewDecimalsShowTheirDigits) {
+  TFormatSettings english;
+  english.DecimalSeparator = '.';
+  std::mt19937_64 random(7);
+  for (int round = 0; round < 3000; ++round) {
+    const int k = static_cast<int>(random() % 7) + 1;
+    const long long n = static_cast<long long>(random() % 1000000000000ULL) * (round % 2 ? 1 : -1);
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    if (digits.size() <= static_cast<std::size_t>(k)) digits.insert(0, static_cast<std::size_t>(k) + 1 - digits.size(), '0');
+    std::string fixed = (n < 0 ? "-" : "") + digits.substr(0, digits.size() - k) + "." + digits.substr(digits.size() - k);
+    if (digits.size() > 15) continue;  // more than 15 significant digits: rounded
+    std::string trimmed = fixed;
+    while (trimmed.back() == '0') trimmed.pop_back();
+    if (trimmed.back() == '.') trimmed.pop_back();
+    if (trimmed == "-0") trimmed = "0";
+    const double value = static_cast<double>(n) / std::pow(10.0, k);
+    EXPECT_EQ(ChartNumberText(value, english), trimmed) << n << " " << k;
+    if (n != 0) {
+      EXPECT_EQ(ChartFixedText(value, k + 2, english), fixed + "00") << n << " " << k;
+    }
+  }
 }
 
 TEST(ChartTexts, TimesOfDay) {

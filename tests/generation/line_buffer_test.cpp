@@ -69,5 +69,27 @@ TEST(LineBuffer, TextsAndLinesWithBreaksSplitAtEveryKindOfBreak) {
   EXPECT_FALSE(broken.Contains("a\r"));
 }
 
+// Lines are searched for breaks many bytes at a time: a break is found wherever it stands in
+// a line of any length, and lines without one stay as they are.
+TEST(LineBuffer, ABreakIsFoundAtEveryPlaceOfLongLines) {
+  for (const std::size_t length : {1u, 15u, 16u, 17u, 31u, 33u, 100u, 4081u, 5000u}) {
+    for (const std::size_t at : {std::size_t{0}, length / 2, length - 1, std::size_t{15}, std::size_t{4080}}) {
+      if (at >= length) continue;
+      for (const char breakChar : {'\r', '\n'}) {
+        std::string line(length, 'x');
+        line[at] = breakChar;
+        TLineBuffer lines{std::string(length, 'y'), line, std::string(length, 'z')};
+        lines.SplitLineBreaks();
+        EXPECT_EQ(lines.ToVector(), (TList{std::string(length, 'y'), std::string(at, 'x'),
+                                           std::string(length - at - 1, 'x'), std::string(length, 'z')}))
+            << length << " " << at;
+      }
+    }
+    TLineBuffer unbroken{std::string(length, 'a'), std::string(length, 'b')};
+    unbroken.SplitLineBreaks();
+    EXPECT_EQ(unbroken.Count(), 2u) << length;
+  }
+}
+
 }  // namespace
 }  // namespace zindora

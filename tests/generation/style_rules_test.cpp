@@ -32,6 +32,9 @@ TEST(StyleRules, DisplayTextMasksThenKeepsBlanksAndLineBreaks) {
       {"\r\r\n\n", true, "<br><br><br>"},
       {"<  >", true, "&lt; &nbsp;&gt;"},
       {"<  >", false, "< &nbsp;>"},
+      {"", true, ""},
+      {"nur Text", true, "nur Text"},
+      {"a\r", true, "a<br>"},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayText(c.Text, c.Mask), c.Html) << c.Text;
 }
@@ -50,8 +53,18 @@ TEST(StyleRules, ScriptStringTextEscapesOnlyWhatBreaksTheLiteral) {
       {"one\r\ntwo", '"', "one\\r\\ntwo"},
       {"</script><script>", '"', "<\\/script><script>"},
       {"a\xE2\x80\xA8" "b", '"', "a\\u2028b"},
+      {"\"", '"', "\\\""},
+      {"a<", '"', "a<"},
+      {"<//", '"', "<\\//"},
+      {"x\xE2\x80", '"', "x\xE2\x80"},
+      {"", '"', ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ScriptStringText(c.Text, c.Quote), c.Escaped) << c.Text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScriptStringText(c.Text, c.Quote), c.Escaped) << c.Text;
+    std::string line = "f(\"";
+    AppendScriptStringText(line, c.Text, c.Quote);
+    EXPECT_EQ(line, std::string("f(\"") + c.Escaped) << c.Text;
+  }
 }
 
 class StyleRuleLines : public GenerationTest {};

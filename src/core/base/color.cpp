@@ -1,5 +1,6 @@
 #include "core/base/color.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zindora {
@@ -78,11 +79,21 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string ColorToHTML(TColor color) {
-  // The hexadecimal digits of the value, at least six (a system colour has eight).
+std::string ColorToHTML(TColor color) { return std::string(std::string_view(TColorHtml(color))); }
+
+TColorHtml::TColorHtml(TColor color) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  char digits[8];
   auto value = static_cast<std::uint32_t>(color);
+  if (value <= 0xFFFFFF) {
+    // Six digits: the bytes red, green and blue, from the lowest up.
+    for (int i = 0; i < 3; ++i) {
+      Digits[2 * i] = kDigits[(value >> (8 * i + 4)) & 0xF];
+      Digits[2 * i + 1] = kDigits[(value >> (8 * i)) & 0xF];
+    }
+    return;
+  }
+  // The hexadecimal digits of the value, at least six (a system colour has eight).
+  char digits[8];
   int count = 0;
   do {
     digits[7 - count++] = kDigits[value & 0xF];
@@ -92,7 +103,7 @@ std::string ColorToHTML(TColor color) {
   const char* d = digits + 8 - count;
   // Last pair, then the third and fourth digit, then the first pair: BBGGRR -> RRGGBB.
   const char text[6] = {d[count - 2], d[count - 1], d[2], d[3], d[0], d[1]};
-  return std::string(text, 6);
+  std::copy(text, text + 6, Digits);
 }
 
 TColor HTMLToColor(std::string_view text) {

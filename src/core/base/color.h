@@ -35,6 +35,17 @@ inline constexpr TColor clMedGray = 0xA4A0A0;
 // CSS and scripts after a "#" and by the stored documents without one.
 std::string ColorToHTML(TColor color);
 
+// The six digits of ColorToHTML, held in place: a part of a generated line without a string
+// of its own.
+class TColorHtml {
+public:
+  explicit TColorHtml(TColor color);
+  operator std::string_view() const { return {Digits, sizeof Digits}; }
+
+private:
+  char Digits[6];
+};
+
 // Reads "RRGGBB" (characters after the sixth are ignored); -1 when the text is shorter than
 // six characters or its first six are not hexadecimal digits. No blanks are trimmed.
 TColor HTMLToColor(std::string_view text);

@@ -36,11 +36,17 @@ std::string ToStoredPath(std::string_view path, std::string_view projectDir) {
 }
 
 std::string ToNativePath(std::string_view stored, std::string_view projectDir) {
-  std::string native = WithSeparator(stored, NativeSeparator);
-  if (IsAbsoluteStoredPath(stored) || projectDir.empty()) return native;
-  std::string dir = WithSeparator(projectDir, NativeSeparator);
-  if (dir.back() != NativeSeparator) dir += NativeSeparator;
-  return dir + native;
+  if (IsAbsoluteStoredPath(stored) || projectDir.empty()) return WithSeparator(stored, NativeSeparator);
+  // The directory, a separator and the path, made in one string: a build asks for thousands.
+  std::string native;
+  native.reserve(projectDir.size() + 1 + stored.size());
+  native += projectDir;
+  const char last = native.back();
+  if (last != '\\' && last != '/') native += NativeSeparator;
+  native += stored;
+  for (char& c : native)
+    if (c == '\\' || c == '/') c = NativeSeparator;
+  return native;
 }
 
 bool IsPlainFileName(std::string_view name) {

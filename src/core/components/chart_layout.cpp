@@ -33,6 +33,28 @@ TPx CeilPx(double value) { return ToPx(std::ceil(value)); }
 
 double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
+// The short way to DecimalText for a value that is no whole number: the shortest decimal text
+// that reads back as the value. When it has at most 15 significant digits and at most
+// `decimals` decimals, rounding the value to 15 significant digits or to `decimals` decimals
+// gives just those digits: the value lies within half a unit of its last binary digit of
+// them (about 1e-16 of it), well inside half a unit of their 15th digit (at least 5e-16 of
+// it). False when the full rounding is needed.
+bool ShortDecimalText(double value, int decimals, bool trim, std::string& text) {
+  char buffer[48];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (ec != std::errc()) return false;
+  const char* point = std::find(buffer, end, '.');
+  if (point == end) return false;
+  int digits = 0;
+  for (const char* p = buffer; p != end; ++p)
+    if (*p >= '0' && *p <= '9' && (digits > 0 || *p != '0')) ++digits;
+  const auto fraction = static_cast<int>(end - point - 1);
+  if (digits > 15 || fraction > decimals) return false;
+  text.assign(buffer, end);
+  if (!trim) text.append(static_cast<std::size_t>(decimals - fraction), '0');
+  return true;
+}
+
 // The value rounded to 15 significant digits, in decimal notation with at most `decimals`
 // decimals ("." as separator); trailing zeros of the fraction are dropped when `trim`.
 std::string DecimalText(double value, int decimals, bool trim) {
@@ -47,6 +69,7 @@ std::string DecimalText(double value, int decimals, bool trim) {
     }
     return text;
   }
+  if (std::string text; ShortDecimalText(value, decimals, trim, text)) return text;
   // to_chars, not printf: the process locale (which the desktop sets) must not change the point.
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
@@ -147,12 +170,18 @@ void TChartLayout::Measure(int pixelsPerInch, const std::string& fontName) {
   Count = std::min({C.WDoubleValues.size(), C.WTextValues.size(), C.WColorValues.size(),
                     static_cast<std::size_t>(std::max(C.WValueCount, 0))});
   std::vector<double> values;  // as stored, made finite
+  values.reserve(Count);
   for (std::size_t i = 0; i < Count; ++i) values.push_back(Finite(C.WDoubleValues[i]));
   if (Time) {
     TTimeUnit minUnit = tuMillisecond;
     TWBarChart::SetMinMaxTime(values, minUnit, MaxUnit, TimeFormat, ShortFormat, TimeTemplate);
   }
   MaxVal = 0;
+  Plotted.reserve(Count);
+  ValueTexts.reserve(Count);
+  ValW.reserve(Count);
+  NameW.reserve(Count);
+  LegNameW.reserve(Count);
   for (std::size_t i = 0; i < Count; ++i) {
     // A time chart plots the time of day; its bars and labels all use it.
     Plotted.push_back(Time ? ChartTimeOfDay(values[i]) : values[i]);
@@ -377,6 +406,11 @@ void TChartLayout::StepLabels() {
     const auto separator = stepText.find(Format.DecimalSeparator);
     if (separator != std::string::npos) decimals = static_cast<int>(stepText.size() - separator - 1);
   }
+  const auto count = static_cast<std::size_t>(StepLineCount);
+  LabelInt.reserve(count);
+  LabelFrac.reserve(count);
+  LabelIntW.reserve(count);
+  LabelFracW.reserve(count);
   for (TPx i = 0; i < StepLineCount; ++i) {
     const double value = static_cast<double>(i) * Step;
     std::string label;

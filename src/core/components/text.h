@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/base/color.h"
+#include "core/components/built_html.h"
 #include "core/components/link_block.h"
 #include "core/components/rect_object.h"
 
@@ -25,6 +26,7 @@ public:
   TColor WFLinkColor = 0x00000080;
   TColor WHLinkColor = 0x00000080;
   bool WLinkUnderline = true;
+  mutable TBuiltHtml BuiltHtml;  // what the last build made of RTFText
 
   // The six link rows.
   void SetValueEditor(TObjectInspector& oi) override;

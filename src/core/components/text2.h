@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/base/color.h"
+#include "core/components/built_html.h"
 #include "core/components/rect_text_object.h"
 
 namespace zindora {
@@ -24,6 +25,7 @@ public:
   TColor WFLinkColor = 0x0000FF00;
   TColor WALinkColor = 0x00999999;
   bool WLinkUnderline = false;
+  mutable TBuiltHtml BuiltHtml;  // what the last build made of RTFText
 
   // The text-style rows without "Text" and "HTML maskieren", and the six link rows.
   void SetValueEditor(TObjectInspector& oi) override;

@@ -1,5 +1,7 @@
 #include "core/generation/emit_bar_chart.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/base/color.h"
@@ -41,18 +43,39 @@ private:
   void Line(const TParts&... parts) {
     Out->Add(parts...);
   }
-  // A call with whole-number arguments: head + "1, 2" + ");".
-  void Call(std::string_view head, TPx a, TPx b) { Line(head, TIntText(a), ", ", TIntText(b), ");"); }
-  void Call(std::string_view head, TPx a, TPx b, TPx c, TPx d) {
-    Line(head, TIntText(a), ", ", TIntText(b), ", ", TIntText(c), ", ", TIntText(d), ");");
+  // A call with whole-number arguments: head + "1, 2" + ");". Most lines of a chart are such
+  // calls: the numbers are written straight into the line rather than copied into it.
+  template <std::size_t N, class... TNumbers>
+  void Call(const char (&head)[N], TNumbers... numbers) {
+    char line[N + sizeof...(TNumbers) * 22 + 2];
+    char* out = std::copy(head, head + N - 1, line);
+    char* const end = line + sizeof line;
+    bool first = true;
+    const auto append = [&](TPx number) {
+      if (!first) {
+        out[0] = ',';
+        out[1] = ' ';
+        out += 2;
+      }
+      first = false;
+      out = std::to_chars(out, end, number).ptr;
+    };
+    (append(numbers), ...);
+    *out++ = ')';
+    *out++ = ';';
+    Line(std::string_view(line, static_cast<std::size_t>(out - line)));
   }
-  void FillStyle(TColor color) { Line("  ctx.fillStyle = \"#", ColorToHTML(color), "\";"); }
-  void StrokeStyle(TColor color) { Line("  ctx.strokeStyle = \"#", ColorToHTML(color), "\";"); }
+  void FillStyle(TColor color) { Line("  ctx.fillStyle = \"#", TColorHtml(color), "\";"); }
+  void StrokeStyle(TColor color) { Line("  ctx.strokeStyle = \"#", TColorHtml(color), "\";"); }
   void StrokeRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.strokeRect(", a, b, c, d); }
   void FillRect(TPx a, TPx b, TPx c, TPx d) { Call("  ctx.fillRect(", a, b, c, d); }
   void Translate(TPx a, TPx b) { Call("  ctx.translate(", a, b); }
   void FillText(const std::string& text, std::string_view x, TPx y) {
-    Line("  ctx.fillText(\"", ScriptStringText(text), "\", ", x, ", ", TIntText(y), ");");
+    std::string& line = Out->StartLine();
+    AppendText(line, "  ctx.fillText(\"");
+    AppendScriptStringText(line, text);
+    AppendText(line, "\", ", x, ", ", TIntText(y), ");");
+    Out->EndLine();
   }
   void FillText(const std::string& text, TPx x, TPx y) { FillText(text, TIntText(x), y); }
   void Path(TPx x1, TPx y1, TPx x2, TPx y2) {

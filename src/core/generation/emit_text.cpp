@@ -95,7 +95,8 @@ void EmitText(TWObject& component, TBuildState& build) {
   std::string_view rtf = area->RTFText;
   // A control that saves its text as a C string leaves the terminating NUL behind.
   if (!rtf.empty() && rtf.back() == '\0') rtf.remove_suffix(1);
-  build.HtmlLines.Add(RtfToHtml(rtf, area->WName));
+  const std::string* kept = area->BuiltHtml.Find({rtf, area->WName});
+  build.HtmlLines.Add(kept ? *kept : area->BuiltHtml.Keep({rtf, area->WName}, RtfToHtml(rtf, area->WName)));
   AppendMainRule(build.ComponentCssLines, *area, TRuleLine::Selector, TRuleLine::Height);
   AppendMainRule(build.ComponentCssLines, *area, TRuleLine::Close, TRuleLine::Empty);
 }
@@ -121,25 +122,36 @@ void EmitText2(TWObject& component, TBuildState& build) {
   auto* area = dynamic_cast<TWText2*>(&component);
   if (!area) return;
   const std::string pageName = area->WPage ? area->WPage->WName : std::string();
-  const TRichTextDocument document = AreaDocument(*area);
-
   TRichTextHtmlOptions options;
   options.BodyStyle = BodyStyle(*area);
-  // The picture folder is made only when the text holds pictures; only then is the text
-  // exported again, to write them into it.
-  std::string html = ExportRichTextHtml(document, options);
-  if (html.find("<IMG src=\"image") != std::string::npos) {
-    options.PictureFolder = build.WebsitePath("images\\textbox\\" + pageName + "_" + area->WName);
-    if (!CreateFolders(options.PictureFolder)) options.PictureFolder.clear();
-    if (!options.PictureFolder.empty()) html = ExportRichTextHtml(document, options);
+  if (const std::string* kept = area->BuiltHtml.Find({area->RTFText, options.BodyStyle, pageName, area->WName})) {
+    build.HtmlLines.Add(*kept);
+  } else {
+    const TRichTextDocument document = AreaDocument(*area);
+    // The picture folder is made only when the text holds pictures; only then is the text
+    // exported again, to write them into it. Such an area is converted at every build, which
+    // writes its pictures.
+    std::string html = ExportRichTextHtml(document, options);
+    const bool pictures = html.find("<IMG src=\"image") != std::string::npos;
+    if (pictures) {
+      options.PictureFolder = build.WebsitePath("images\\textbox\\" + pageName + "_" + area->WName);
+      if (!CreateFolders(options.PictureFolder)) options.PictureFolder.clear();
+      if (!options.PictureFolder.empty()) html = ExportRichTextHtml(document, options);
+    }
+    html = Text2HtmlForPage(std::move(html), pageName, area->WName);
+    if (pictures) {
+      area->BuiltHtml.Forget();
+      build.HtmlLines.Add(html);
+    } else {
+      build.HtmlLines.Add(area->BuiltHtml.Keep({area->RTFText, options.BodyStyle, pageName, area->WName}, std::move(html)));
+    }
   }
-  build.HtmlLines.Add(Text2HtmlForPage(std::move(html), pageName, area->WName));
 
   TLineBuffer& css = build.ComponentCssLines;
   const std::string& n = area->WName;
   AppendMainRule(css, *area, TRuleLine::Selector, TRuleLine::Height);
-  css.Add("color:#", ColorToHTML(area->WTextColor), ";");
-  css.Add("background-color:#", ColorToHTML(area->WBackgroundColor), ";");
+  css.Add("color:#", TColorHtml(area->WTextColor), ";");
+  css.Add("background-color:#", TColorHtml(area->WBackgroundColor), ";");
   css.AddLines({"}", ""});
   css.Add("#", n, " a {");
   css.AddLines({area->WLinkUnderline ? "text-decoration:underline;" : "text-decoration:none;", "}"});
@@ -150,7 +162,7 @@ void EmitText2(TWObject& component, TBuildState& build) {
                                       {" a:active {", area->WALinkColor}})
   {
     css.Add("#", n, pseudo);
-    css.Add("color:#", ColorToHTML(color), ";");
+    css.Add("color:#", TColorHtml(color), ";");
     css.Add("}");
   }
   css.Add();

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zindora {
 
 void TLineBuffer::AddLines(std::initializer_list<std::string_view> lines) {
@@ -72,14 +76,24 @@ namespace {
 // The CRs and LFs in the text, counted in blocks of a fixed size, which the compiler turns into
 // vector instructions.
 std::size_t CountBreakCharacters(const char* text, std::size_t size) {
-  constexpr std::size_t blockSize = 32;
   std::size_t count = 0;
   std::size_t i = 0;
-  for (; i + blockSize <= size; i += blockSize) {
-    unsigned char inBlock = 0;
-    for (std::size_t k = 0; k < blockSize; ++k) inBlock += (text[i + k] == '\r') | (text[i + k] == '\n');
-    count += inBlock;
+#if defined(__SSE2__)
+  // 16 bytes at a time: a CR or LF compares as all ones, i.e. -1, so subtracting the comparison
+  // counts it in its byte lane; the lanes are summed before one of them could pass 255.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (size - i >= 16) {
+    const std::size_t blocks = std::min<std::size_t>((size - i) / 16, 255);
+    __m128i lanes = _mm_setzero_si128();
+    for (std::size_t b = 0; b < blocks; ++b, i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+      lanes = _mm_sub_epi8(lanes, _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());  // two sums of eight lanes
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) + static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
   }
+#endif
   for (; i < size; ++i) count += (text[i] == '\r') | (text[i] == '\n');
   return count;
 }

@@ -227,8 +227,8 @@ void WritePageDocument(TWHTMLWindow& page, TBuildState& build) {
   html.AddLines({"", "</body>", "</html>"});
   TLineBuffer& css = build.PageCssLines;
   css.Add("body {");
-  css.Add("color:#", ColorToHTML(page.WTextColor), ";");
-  css.Add("background-color:#", ColorToHTML(page.WBGColor), ";");
+  css.Add("color:#", TColorHtml(page.WTextColor), ";");
+  css.Add("background-color:#", TColorHtml(page.WBGColor), ";");
   css.AddLines({"}", "", ""});
   if (page.WDataMenuItem) build.ScriptLines.AddLines(ParameterScript(dataMenuItem));
   ChainQueries(build, build.BodyLine);

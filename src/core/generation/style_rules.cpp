@@ -1,5 +1,7 @@
 #include "core/generation/style_rules.h"
 
+#include <array>
+
 #include "core/base/color.h"
 #include "core/base/css_number.h"
 #include "core/base/html_mask.h"
@@ -49,7 +51,7 @@ void AddRuleLine(TLineBuffer& css, const TRuleObject& object, TRuleLine line, bo
     case TRuleLine::Height:
       if (rect) css.Add("height:", TIntText(rect->WHeight), "px;");
       return;
-    case TRuleLine::BackgroundColor: return css.Add("background-color:#", ColorToHTML(c.WBackgroundColor), ";");
+    case TRuleLine::BackgroundColor: return css.Add("background-color:#", TColorHtml(c.WBackgroundColor), ";");
     case TRuleLine::WordWrap: return css.Add(wordWrap ? "white-space:normal;" : "white-space:nowrap;");
     case TRuleLine::Close: return css.Add("}");
     case TRuleLine::Empty: return css.Add();
@@ -67,7 +69,7 @@ void AddRuleLine(TLineBuffer& css, const TRuleObject& object, TRuleLine line, bo
     case TRuleLine::FontSize:
       return css.Add("font-size:", CssNumber(text->WFontSize), SizeUnitCssText(text->WFontUnit), ";");
     case TRuleLine::TextAlign: return css.Add("text-align:", TextAlignWord(text->WHAlign), ";");
-    case TRuleLine::Color: return css.Add("color:#", ColorToHTML(text->WTextColor), ";");
+    case TRuleLine::Color: return css.Add("color:#", TColorHtml(text->WTextColor), ";");
     case TRuleLine::FontWeight: return css.Add(text->WBold ? "font-weight:bold;" : "font-weight:normal;");
     case TRuleLine::FontStyle: return css.Add(text->WCursive ? "font-style:italic;" : "font-style:normal;");
     case TRuleLine::TextDecoration: return css.Add(DecorationLine(text->WUnderline, text->WStrikeThrough));
@@ -148,28 +150,41 @@ namespace {
 // blank pairs leave the line breaks as they are.
 void AppendHtmlText(std::string& out, std::string_view text, bool mask, bool blankPairs) {
   out.reserve(out.size() + text.size());
+  // What stays as it is is appended a run at a time.
+  std::size_t plain = 0;
+  const auto put = [&](std::size_t i, std::size_t length, std::string_view replacement) {
+    out.append(text, plain, i - plain);
+    out += replacement;
+    plain = i + length;
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    switch (c) {
+    switch (text[i]) {
       case ' ':
         if (blankPairs && i + 1 < text.size() && text[i + 1] == ' ') {
-          out += " &nbsp;";
+          put(i, 2, " &nbsp;");
           ++i;
-        } else {
-          out += c;
         }
         break;
-      case '\r':
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out += "<br>";
+      case '\r': {
+        const std::size_t length = i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+        put(i, length, "<br>");
+        i += length - 1;
         break;
-      case '\n': out += "<br>"; break;
-      case '&': out += mask ? "&amp;" : "&"; break;
-      case '<': out += mask ? "&lt;" : "<"; break;
-      case '>': out += mask ? "&gt;" : ">"; break;
-      default: out += c;
+      }
+      case '\n': put(i, 1, "<br>"); break;
+      case '&':
+        if (mask) put(i, 1, "&amp;");
+        break;
+      case '<':
+        if (mask) put(i, 1, "&lt;");
+        break;
+      case '>':
+        if (mask) put(i, 1, "&gt;");
+        break;
+      default: break;
     }
   }
+  out.append(text, plain, text.size() - plain);
 }
 
 }  // namespace
@@ -192,31 +207,51 @@ std::string DisplayText(std::string_view text, bool mask) {
 
 std::string ScriptStringText(std::string_view text, char quote) {
   std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  AppendScriptStringText(result, text, quote);
+  return result;
+}
+
+void AppendScriptStringText(std::string& out, std::string_view text, char quote) {
+  // Most texts need no escape: they are appended whole. Otherwise the characters that need
+  // none are appended a run at a time.
+  static constexpr auto mayNeedEscape = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {'\\', '\r', '\n', '<', '\xE2'}) table[c] = true;
+    return table;
+  }();
+  std::size_t first = 0;
+  while (first < text.size() && !mayNeedEscape[static_cast<unsigned char>(text[first])] && text[first] != quote) ++first;
+  if (first == text.size()) {
+    out += text;
+    return;
+  }
+  std::size_t plain = 0;
+  const auto escape = [&](std::size_t i, std::size_t length, std::string_view replacement) {
+    out.append(text, plain, i - plain);
+    out += replacement;
+    plain = i + length;
+  };
+  for (std::size_t i = first; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\\') {
-      result += "\\\\";
+      escape(i, 1, "\\\\");
     } else if (c == quote) {
-      result += '\\';
-      result += c;
+      escape(i, 0, "\\");  // the quote itself stays, behind its backslash
     } else if (c == '\r') {
-      result += "\\r";
+      escape(i, 1, "\\r");
     } else if (c == '\n') {
-      result += "\\n";
+      escape(i, 1, "\\n");
     } else if (c == '<' && i + 1 < text.size() && text[i + 1] == '/') {
-      result += "<\\/";
+      escape(i, 2, "<\\/");
       ++i;
     } else if (c == '\xE2' && i + 2 < text.size() && text[i + 1] == '\x80' &&
                (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
       // U+2028 and U+2029 end a line inside a script.
-      result += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+      escape(i, 3, text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029");
       i += 2;
-    } else {
-      result += c;
     }
   }
-  return result;
+  out.append(text, plain, text.size() - plain);
 }
 
 void EmitHTMLToTextScript(TBuildState& build) {

@@ -116,6 +116,8 @@ void AppendCellText(std::string& out, std::string_view text, bool mask);
 // backslash, the quote, line breaks and the line and paragraph separators are escaped, and "</"
 // becomes "<\/" so that the text cannot end an inline script. Plain texts come out unchanged.
 std::string ScriptStringText(std::string_view text, char quote = '"');
+// The same, appended to `out`.
+void AppendScriptStringText(std::string& out, std::string_view text, char quote = '"');
 
 // Appends to ScriptLines the browser function HTMLToText, which turns an HTML fragment into
 // plain text; once per page (it sets the page flag and does nothing while the flag is set).
