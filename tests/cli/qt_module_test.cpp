@@ -7,19 +7,14 @@
 #include <memory>
 
 #include "cli_runner.h"
-#include "core/edits/edit_histories.h"
-#include "core/commands/project_commands.h"
 #include "core/generation/site_build.h"
-#include "core/model/object_inspector.h"
-#include "core/model/prog_info.h"
-#include "core/model/project_info.h"
 #include "core/ports/clock.h"
 #include "platform/gui_application.h"
 #include "platform/qt_metrics.h"
 #include "platform/qt_metrics_module.h"
 #include "support/file_tree.h"
 #include "support/golden_cases.h"
-#include "support/recording_ui_port.h"
+#include "support/opened_project.h"
 
 using namespace zindora;
 using namespace zindora::test;
@@ -62,18 +57,11 @@ TEST_F(QtModule, CommandsThatMeasureNothingLoadNoQt) {
 // TQtMetrics linked into this program.
 void BuildAsTheEditor(const fs::path& projectFile) {
   static const auto application = EnsureGuiApplication("test_cli");
-  const TProgInfo progInfo{std::string(ZINDORA_SOURCE_DIR) + "/web/"};
-  TPrjInfo project(progInfo);
-  TRecordingUiPort ui;
   TQtMetrics metrics;
   const TSystemClock clock;
-  project.Metrics = &metrics;
-  project.Clock = &clock;
-  TObjectInspector inspector(&ui);
-  TEditHistories histories(project);
-  TProjectCommands commands(project, progInfo, ui, inspector, histories);
-  ASSERT_TRUE(commands.LoadProjectFile(projectFile.string()));
-  ASSERT_TRUE(GenerateWebsite(project));
+  TOpenedProject opened(metrics, clock);
+  ASSERT_TRUE(opened.Open(projectFile));
+  ASSERT_TRUE(GenerateWebsite(opened.Project));
 }
 
 // Every golden project, charts and self-sizing controls included, built by the tool through the

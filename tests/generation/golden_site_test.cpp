@@ -6,17 +6,12 @@
 
 #include <string>
 
-#include "core/edits/edit_histories.h"
-#include "core/commands/project_commands.h"
 #include "core/generation/site_build.h"
-#include "core/model/object_inspector.h"
-#include "core/model/prog_info.h"
-#include "core/model/project_info.h"
 #include "core/ports/clock.h"
 #include "support/fake_metrics.h"
 #include "support/file_tree.h"
 #include "support/golden_cases.h"
-#include "support/recording_ui_port.h"
+#include "support/opened_project.h"
 #include "support/temp_folder.h"
 
 namespace zindora::test {
@@ -30,20 +25,13 @@ TEST_P(GoldenSite, BuildsTheExpectedWebsite) {
   const std::filesystem::path projectFile = CopyGoldenProject(name, work.Path);
   ASSERT_FALSE(projectFile.empty()) << "no project file in " << GoldenDir() / name / "project";
 
-  // The program's folder holds the client query script, as beside the installed program.
-  const TProgInfo progInfo{std::string(ZINDORA_SOURCE_DIR) + "/web/"};
-  TPrjInfo project(progInfo);
-  TRecordingUiPort ui;
   TFakeMetrics metrics;
   const TFixedClock clock(45413.5);
-  project.Metrics = &metrics;
-  project.Clock = &clock;
-  TObjectInspector inspector(&ui);
-  TEditHistories histories(project);
-  TProjectCommands commands(project, progInfo, ui, inspector, histories);
-  ASSERT_TRUE(commands.LoadProjectFile(projectFile.string()));
+  TOpenedProject opened(metrics, clock);
+  TPrjInfo& project = opened.Project;
+  ASSERT_TRUE(opened.Open(projectFile));
   ASSERT_TRUE(GenerateWebsite(project));
-  EXPECT_TRUE(ui.Messages.empty()) << ::testing::PrintToString(ui.Messages);
+  EXPECT_TRUE(opened.Ui.Messages.empty()) << ::testing::PrintToString(opened.Ui.Messages);
 
   const std::filesystem::path expected = GoldenDir() / name / "expected";
   const std::filesystem::path website = projectFile.parent_path() / "website";

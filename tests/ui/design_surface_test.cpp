@@ -69,6 +69,22 @@ std::map<QString, QRect> StyleSheetBoxes(const QString& file) {
   return boxes;
 }
 
+// A page of its own, in a project with the deterministic measurements and a recording UI port,
+// for a surface or a look without the main window.
+struct TLoosePage {
+  TProgInfo ProgInfo{"/opt/zindora/"};
+  test::TRecordingUiPort Ui;
+  TFakeMetrics Metrics;
+  TPrjInfo Project{ProgInfo};
+  TWHTMLPage Page{Wired()};
+
+  TPrjInfo& Wired() {
+    Project.UiPort = &Ui;
+    Project.Metrics = &Metrics;
+    return Project;
+  }
+};
+
 struct TOpenExample {
   QTemporaryDir Dir;
   TfmMain Window;
@@ -247,13 +263,8 @@ class TestDesignSurface : public QObject {
   // Where components overlap, the one listed later lies on top: among the controls made when the
   // page opens, and when one listed earlier gets its control later, scrolled near or selected.
   void controlsLieInTheOrderOfTheComponents() {
-    TProgInfo progInfo{"/opt/zindora/"};
-    TPrjInfo project{progInfo};
-    test::TRecordingUiPort ui;
-    TFakeMetrics metrics;
-    project.UiPort = &ui;
-    project.Metrics = &metrics;
-    TWHTMLPage page(project);
+    TLoosePage loose;
+    TWHTMLPage& page = loose.Page;
     const auto label = [&page](int left, int top, int width, int height) -> TWObject& {
       return page.AddComponent(std::make_unique<TWLabel>(page, left, top, width, height));
     };
@@ -291,13 +302,8 @@ class TestDesignSurface : public QObject {
   // no other round for its components. A surface shown at the size it was made with makes its
   // controls then.
   void componentsListedBeforeTheirFormGetControls() {
-    TProgInfo progInfo{"/opt/zindora/"};
-    TPrjInfo project{progInfo};
-    test::TRecordingUiPort ui;
-    TFakeMetrics metrics;
-    project.UiPort = &ui;
-    project.Metrics = &metrics;
-    TWHTMLPage page(project);
+    TLoosePage loose;
+    TWHTMLPage& page = loose.Page;
     TWObject& form = page.AddComponent(std::make_unique<TWForm>(page, 10, 10, 200, 100));
     TWObject& under = page.AddComponent(std::make_unique<TWEdit>(page, 5, 5, 60, 20), &form, 0);
     TWObject& over = page.AddComponent(std::make_unique<TWEdit>(page, 30, 10, 60, 20), &form, 1);
@@ -338,11 +344,8 @@ class TestDesignSurface : public QObject {
     QFETCH(QSize, size);
     QFETCH(int, rows);
     QFETCH(int, cols);
-    TProgInfo progInfo{"/opt/zindora/"};
-    TPrjInfo project{progInfo};
-    TFakeMetrics metrics;
-    project.Metrics = &metrics;
-    TWHTMLPage page(project);
+    TLoosePage loose;
+    TWHTMLPage& page = loose.Page;
     const QRect r(QPoint(3, 2), size);
     QImage expected(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::white);
@@ -402,11 +405,8 @@ class TestDesignSurface : public QObject {
   void valueMarksStandOnWhiteAtTheBarEnds() {
     QFETCH(bool, upright);
     QFETCH(bool, turned);
-    TProgInfo progInfo{"/opt/zindora/"};
-    TPrjInfo project{progInfo};
-    TFakeMetrics metrics;
-    project.Metrics = &metrics;
-    TWHTMLPage page(project);
+    TLoosePage loose;
+    TWHTMLPage& page = loose.Page;
     TWBarChart chart(page, 0, 0, 300, 240);
     chart.WBackgroundColor = 0x00ccddee;
     chart.WLegend = false;
@@ -432,7 +432,8 @@ class TestDesignSurface : public QObject {
     QCOMPARE(whites(picture(false)), 0);
     const QImage drawn = picture(true);
     QVERIFY(whites(drawn) > 0);
-    const TChartLayout L(chart, project.FormatSettings, metrics.PixelsPerInch(), "Arial",
+    TFakeMetrics& metrics = loose.Metrics;
+    const TChartLayout L(chart, loose.Project.FormatSettings, metrics.PixelsPerInch(), "Arial",
                          [&metrics](const std::string& text, const TDesignFont& font) { return metrics.TextWidth(text, font); });
     const QColor line(0, 0xff, 0);
     for (std::size_t i = 0; i < L.Count; ++i) {

@@ -1,6 +1,7 @@
 #include "core/generation/emit_data_views.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "core/components/chart_layout.h"
 #include "core/data/data_bar_chart.h"
@@ -180,12 +181,18 @@ const TLineBuffer ArrangeValues{
     "  if (!v[\"AscendingOrder\"]) values.reverse();",
 };
 
-void EmitListBoxFill(TBuildState& build) {
-  TLineBuffer& s = build.ScriptLines;
-  s.Add("function dataListBoxSetData(n) {");
+// The start of a fill function of the choice views: its head, then the values of the view's
+// field in the rows that match, shown and arranged as the view asks.
+void BeginValuesFunction(TLineBuffer& s, std::string_view name) {
+  s.Add("function ", name, "(n) {");
   s.AddLines(MatchingValuesFunctionBody());
   s.AddLines(DisplayFunction);
   s.AddLines(ArrangeValues);
+}
+
+void EmitListBoxFill(TBuildState& build) {
+  TLineBuffer& s = build.ScriptLines;
+  BeginValuesFunction(s, "dataListBoxSetData");
   s.AddLines({"  var e = document.getElementById(n);",
              "  while (e.options.length > 0) e.remove(0);",
              "  for (i = 0; i < values.length; i++) {",
@@ -216,10 +223,7 @@ void EmitListBoxFill(TBuildState& build) {
 
 void EmitRadioGroupFill(TBuildState& build) {
   TLineBuffer& s = build.ScriptLines;
-  s.Add("function dataRadioGroupSetData(n) {");
-  s.AddLines(MatchingValuesFunctionBody());
-  s.AddLines(DisplayFunction);
-  s.AddLines(ArrangeValues);
+  BeginValuesFunction(s, "dataRadioGroupSetData");
   s.AddLines({"  var body = document.getElementById(n).getElementsByTagName(\"tbody\")[0];",
              "  while (body.rows.length > 0) body.deleteRow(0);",
              "  var inputs = new Array();",
